@@ -1,0 +1,86 @@
+#pragma once
+// A fresh application per test, headless, with recording services, a temporary preferences
+// folder and a chosen UI language; helpers press controls by window and name, click fields,
+// type, paste, choose menu items and read what the application shows.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/App.h"
+#include "mainwindow/Fpr.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "support/printers.h"
+#include "support/recording_services.h"
+
+class AppFixture : public ::testing::Test {
+ protected:
+  AppFixture();
+  ~AppFixture() override;
+
+  // The UI language the desktop reports ("en", "fr", "zh-CN", "zh-TW" ...); "" for none.
+  void setLanguage(const QString& bcp47);
+  // Writes the preferences file with these bytes before the start.
+  void writePrefs(const QByteArray& bytes);
+  QByteArray readPrefs() const;
+  QString prefsPath() const;
+  // Builds and starts a fresh application. By default the preferences file asks for no
+  // welcome window and the default characters, unless the test wrote its own or removed it.
+  void start();
+  // Ends the running application and starts a new one on the same preferences folder.
+  void restart();
+  // A start with no preferences file at all.
+  void startWithoutPrefs();
+
+  App& application() { return *app_; }
+  Fpr& fpr();
+  RecordingServices& services() { return *services_; }
+
+  platform::Window* window(const QString& className) const;
+  platform::Control* find(const QString& name, const QString& windowClass = QStringLiteral("Fpr")) const;
+  template <class T>
+  T* control(const QString& name, const QString& windowClass = QStringLiteral("Fpr")) const {
+    T* found = dynamic_cast<T*>(find(name, windowClass));
+    EXPECT_NE(found, nullptr) << "no " << name.toStdString() << " in " << windowClass.toStdString();
+    return found;
+  }
+
+  // A mouse click on a button, key, triangle, check box or radio button (a real Qt event).
+  void press(const QString& name, const QString& windowClass = QStringLiteral("Fpr"));
+  // Presses several keypad keys in turn: pressKeys({"BB1", "BB10", "BB2"}).
+  void pressKeys(std::initializer_list<const char*> names);
+  // A mouse click into a field or canvas at (x, y), or at its middle.
+  void click(const QString& name, const QString& windowClass = QStringLiteral("Fpr"), int x = -1, int y = -1);
+  // Key presses typed into the widget that has the Qt focus (or into the named field).
+  void type(const QString& text, const QString& fieldName = QString(), const QString& windowClass = QStringLiteral("Fpr"));
+  // Text committed by an input method into a field.
+  void commit(const QString& fieldName, const QString& text);
+  // Pastes through the Edit menu into the field that has the focus.
+  void paste(const QString& text);
+  // Chooses a menu item by name, as a click in the menu does.
+  void chooseMenu(const QString& itemName);
+  platform::MenuItem* menuItem(const QString& itemName) const;
+
+  QString displayText();   // StaticText1
+  QString echoText();      // StaticText11
+  QString operatorText();  // STopera
+  QString chineseField();  // EFca
+  QString arabicField();   // EFcr
+
+  // Runs the event loop briefly (deferred deletions, queued calls).
+  static void processEvents();
+
+ private:
+  void createApp();
+
+  QTemporaryDir prefsDir_;
+  QString language_ = QStringLiteral("en");
+  bool prefsWritten_ = false;
+  bool noPrefs_ = false;
+  RecordingServices* services_ = nullptr;
+  std::unique_ptr<App> app_;
+};
