@@ -1,6 +1,63 @@
-#include "app/App.h"
-#include "mainwindow/Fpr.h"
+// The two fold-out triangles: the converter below the keypad, and the paper tape window beside
+// the main window. The Window menu's items work by flipping the triangles, so these handlers
+// also keep the items' check marks and the triangles' help tags in step.
 
-// TODO(fold-out): the converter panel and the paper tape window.
-void Fpr::DisclosureTriangle1_Action() {}
-void Fpr::DisclosureTriangle2_Action() {}
+#include "app/App.h"
+#include "calculator/fband.h"
+#include "mainwindow/Fpr.h"
+#include "platform/menus.h"
+#include "strings/langues.h"
+
+namespace {
+
+// Heights of the window's content: the keypad alone, and the keypad with the converter.
+constexpr int foldedHeight = 296;
+constexpr int unfoldedHeight = 392;
+// Scrolls a field to the end of its text, however long.
+constexpr int endOfText = 10000000;
+
+void setChecked(platform::MenuItem* item, bool on) {
+  if (item) item->setChecked(on);
+}
+
+}  // namespace
+
+void Fpr::DisclosureTriangle1_Action() {
+  platform::ClearFocus();
+  if (DisclosureTriangle1->value()) {
+    // The main window is not resizable, so it takes exactly the height set here; the raised
+    // maximum is kept for what the bounds would say.
+    setHeight(unfoldedHeight);
+    setMaxHeight(unfoldedHeight);
+    // With the converter out there is another input target, so the display shows its focus.
+    Canvas4->setUseFocusRing(true);
+    Canvas4->setFocus();
+    app().position = 1;
+    setChecked(FenetreConvertisseur(), true);
+    DisclosureTriangle1->setHelpTag(langues::lhmasquerconvertisseur());
+  } else {
+    setHeight(foldedHeight);
+    platform::ClearFocus();
+    Canvas4->setUseFocusRing(false);
+    // A converter field that had the input gives it back to the calculator.
+    app().position = 1;
+    setChecked(FenetreConvertisseur(), false);
+    DisclosureTriangle1->setHelpTag(langues::lhafficherconvertisseur());
+  }
+}
+
+void Fpr::DisclosureTriangle2_Action() {
+  if (!DisclosureTriangle2->value()) {
+    fband::get().show();
+    DisclosureTriangle2->setHelpTag(langues::lhmasquerbande());
+    app().ecriresurbande.rafraichir();
+    setChecked(FenetreBandepapier(), true);
+    fband::get().EditField1->setScrollPosition(endOfText);
+  } else {
+    // Never build a tape window only to close it. When the tape window's own close box set the
+    // triangle, the window is already closing and ignores this second close.
+    if (fband* tape = application().liveInstance<fband>()) tape->close();
+    setChecked(FenetreBandepapier(), false);
+    DisclosureTriangle2->setHelpTag(langues::lhafficherbande());
+  }
+}
