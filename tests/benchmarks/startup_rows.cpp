@@ -27,7 +27,6 @@ class Starter {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), config_.path());
-    environment.insert(QStringLiteral("CALCIMANDARIX_QUIT_WHEN_IDLE"), QStringLiteral("1"));
     environment_ = environment;
   }
 
@@ -59,7 +58,7 @@ class Starter {
 }  // namespace
 
 std::vector<Row> startupRows(int runs) {
-  const std::array<QString, 3> programs = {QStringLiteral(CALCIMANDARIX_BUNDLE_EXECUTABLE),
+  const std::array<QString, 3> programs = {QStringLiteral(CALCIMANDARIX_STARTUP_PROBE),
                                            QStringLiteral(CALCIMANDARIX_BARE_WINDOW),
                                            QStringLiteral(CALCIMANDARIX_BARE_WIDGETS)};
   Starter starter;

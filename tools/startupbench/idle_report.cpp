@@ -1,12 +1,10 @@
-#include "platform/idle_report.h"
+#include "idle_report.h"
 
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-namespace platform {
 
 namespace {
 
@@ -41,5 +39,3 @@ void printIdleReport() {
               memory.pssKiB);
   std::fflush(stdout);
 }
-
-}  // namespace platform
