@@ -148,6 +148,34 @@ TEST_F(DeleteKeysTest, EqualsAfterAStepBackAcrossAChangeOfCharactersCarriesOutTh
   expectShown({u"九", u"9", u"", u"", {}, u"十二|减|三|等于|九|||", u"九     9|"});
 }
 
+// The word beside the display stays as its key wrote it; the symbol beside the Arabic echo
+// follows its meaning in whichever table has been chosen since.
+TEST_F(DeleteKeysTest, StepBackAcrossAChangeOfCharactersShowsTheWordAsWrittenWithItsSymbol) {
+  struct Case {
+    CharacterTable start;
+    const char* characters;  // the Characters menu item chosen before the step back
+    const char16_t* display;
+    const char16_t* word;
+  };
+  const std::vector<Case> cases = {
+      {CharacterTable::SimplifiedUsual, "caracteresChinoistraditionnel", u"三", u"减"},
+      {CharacterTable::TraditionalFinancial, "caracteresChinoissimplifié", u"參", u"減"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(tableName(c.start));
+    startInTable(c.start);
+    chooseMenu(QStringLiteral("AideAfficherlecranencours"));
+    enter(QStringLiteral("五减三加"));
+    chooseMenu(QString::fromUtf8(c.characters));
+    enter(QStringLiteral("◁"));
+    EXPECT_EQ(displayText(), QString::fromUtf16(c.display));
+    EXPECT_EQ(echoText(), QStringLiteral("3"));
+    EXPECT_EQ(operatorText(), QString::fromUtf16(c.word));
+    EXPECT_TRUE(fpr().StaticText13->visible());
+    EXPECT_EQ(fpr().StaticText13->text(), QStringLiteral("-"));
+  }
+}
+
 TEST_F(DeleteKeysTest, StepBackDoesNothingWhileAResultIsShown) {
   start();
   enter(QStringLiteral("十二加三="));
@@ -269,6 +297,19 @@ TEST_F(DeleteKeysTest, ClearAllGivesBackTheSeparatorOfAResultThatACalculationRan
   // Otherwise the finished tape is left as it is.
   enter(QStringLiteral("七C"));
   EXPECT_EQ(finishedTape(), QStringLiteral("十二|加|三|等于|十五||五|加|一|等于|六|"));
+}
+
+TEST_F(DeleteKeysTest, ClearAllAcrossAChangeOfCharactersGivesBackTheSeparatorOfTheResult) {
+  start();
+  enter(QStringLiteral("十二加三=减"));
+  EXPECT_EQ(finishedTape(), QStringLiteral("十二|加|三|等于|十五"));
+  chooseMenu(QStringLiteral("caracteresChinoistraditionnel"));
+  press(QStringLiteral("BevelButton2"));
+  EXPECT_EQ(finishedTape(), QStringLiteral("十二|加|三|等于|十五|"));
+  EXPECT_EQ(operatorText(), QString());
+  EXPECT_EQ(fpr().StaticText13->text(), QString());
+  enter(QStringLiteral("五减一="));
+  EXPECT_EQ(tape(), QStringLiteral("十二|加|三|等于|十五||五|減|一|等于|四|||"));
 }
 
 }  // namespace

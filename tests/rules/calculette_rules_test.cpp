@@ -1,6 +1,11 @@
 // The calculator methods alone: operands taken in character by character, an operation and
 // "=", with the display, the echo, the tape and the history they leave.
 
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "rules/rules_fixture.h"
 
 namespace {
@@ -88,6 +93,79 @@ TEST_F(CalculetteRulesTest, StepBackOverAnOperator) {
     EXPECT_EQ(calc.etat, c.etat) << nom;
     if (c.etat == 1) {
       EXPECT_EQ(calc.N1valeur, c.total) << nom;
+    }
+  }
+}
+
+// The operator keys of one table, each with the word it shows and its symbol.
+struct OperateurDeTable {
+  QString Caracteres::*touche;
+  QString Caracteres::*mot;
+  int operation;
+  const char* symbole;
+};
+const OperateurDeTable kOperateurs[] = {
+    {&Caracteres::cad, &Caracteres::cplus, 1, "+"},
+    {&Caracteres::csous, &Caracteres::cmoins, 2, "-"},
+    {&Caracteres::cmu, &Caracteres::cfois, 3, "x"},
+    {&Caracteres::cdiv, &Caracteres::cpar, 4, "\u00F7"},
+};
+
+// Every ordered pair of different tables: the one keyed in, then the one chosen before the
+// delete key.
+std::vector<std::pair<CharacterTable, CharacterTable>> changementsDeTable() {
+  std::vector<std::pair<CharacterTable, CharacterTable>> paires;
+  for (CharacterTable depart : kAllTables) {
+    for (CharacterTable arrivee : kAllTables) {
+      if (arrivee != depart) paires.emplace_back(depart, arrivee);
+    }
+  }
+  return paires;
+}
+
+// The word stays as its key wrote it in the table then in force; its symbol and its operation
+// follow its meaning, in any table (减 of simplified is 減 in traditional).
+TEST_F(CalculetteRulesTest, StepBackAcrossAChangeOfTableShowsTheWordAsWrittenWithItsSymbol) {
+  for (const auto& [depart, arrivee] : changementsDeTable()) {
+    for (size_t k = 0; k < std::size(kOperateurs); ++k) {
+      const OperateurDeTable& op = kOperateurs[k];
+      const OperateurDeTable& suivant = kOperateurs[(k + 1) % std::size(kOperateurs)];
+      utiliserTable(depart);
+      SCOPED_TRACE(std::string(tableName(depart)) + " to " + tableName(arrivee) + ", " + (calc.*op.mot).toStdString());
+      calc.initialisercalculette();
+      const QString mot = calc.*op.mot;
+      frappe(inTable(depart, QStringLiteral("五")) + calc.*op.touche + inTable(depart, QStringLiteral("三")) +
+             calc.*suivant.touche);
+      utiliserTable(arrivee);
+      frappe(QStringLiteral("<"));
+      EXPECT_EQ(vue.affichage(), inTable(depart, QStringLiteral("三")));
+      EXPECT_EQ(vue.operateur(), mot);
+      EXPECT_EQ(vue.symbole, QString::fromUtf8(op.symbole));
+      EXPECT_EQ(calc.operation, op.operation);
+      EXPECT_EQ(calc.etat, 1);
+    }
+  }
+}
+
+// A calculation that ran on from a result gives the result line its separator back when it is
+// cleared, whichever table its operator was keyed in.
+TEST_F(CalculetteRulesTest, ClearAllAcrossAChangeOfTableGivesBackTheSeparatorOfTheResult) {
+  for (const auto& [depart, arrivee] : changementsDeTable()) {
+    for (const OperateurDeTable& op : kOperateurs) {
+      utiliserTable(depart);
+      SCOPED_TRACE(std::string(tableName(depart)) + " to " + tableName(arrivee) + ", " + (calc.*op.mot).toStdString());
+      calc.demarrer();
+      calc.initialisercalculette();
+      frappe(inTable(depart, QStringLiteral("十二")) + calc.cad + inTable(depart, QStringLiteral("三")) +
+             QStringLiteral("=") + calc.*op.touche);
+      const QString resultat = inTable(depart, QStringLiteral("十五"));
+      ASSERT_TRUE(calc.ecriresurbande.textebandedefinitif.endsWith(resultat));
+      const QString fini = calc.ecriresurbande.textebandedefinitif;
+      utiliserTable(arrivee);
+      frappe(QStringLiteral("<<"));
+      EXPECT_EQ(calc.ecriresurbande.textebandedefinitif, fini + sep());
+      EXPECT_EQ(vue.operateur(), QString());
+      EXPECT_EQ(vue.symbole, QString());
     }
   }
 }

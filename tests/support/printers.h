@@ -1,6 +1,7 @@
 #pragma once
 // QString in test messages: the text and its code points, since 〇, 零 and ○ look alike.
 
+#include <QList>
 #include <QString>
 #include <ostream>
 

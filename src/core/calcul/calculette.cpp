@@ -1,12 +1,9 @@
 #include "calcul/calculette.h"
 
+#include <iterator>
+
+#include "numeraux/chartables.h"
 #include "texte/text.h"
-
-namespace {
-
-bool sameWord(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-}  // namespace
 
 void Calculette::initialisercalculette() {
   N1texte.clear();
@@ -144,17 +141,12 @@ void Calculette::effectueroperation() {
 void Calculette::adapterecran() { vue_.setTailleAffichage(texte::Len(vue_.affichage()) < 25 ? 20 : 17); }
 
 void Calculette::actualiserst13() {
-  const QString shown = vue_.operateur();
-  QString symbol;
-  if (!shown.isEmpty()) {
-    // The last word that matches decides.
-    const std::pair<const QString*, const char*> words[] = {
-        {&ce, "="}, {&cplus, "+"}, {&cmoins, "-"}, {&cfois, "x"}, {&cpar, "\u00F7"}};
-    for (const auto& [word, sign] : words) {
-      if (sameWord(shown, *word)) symbol = QString::fromUtf8(sign);
-    }
-  }
-  vue_.setSymbole(symbol);
+  // The word shown was written in the table in force when its key was pressed, which the
+  // Characters menu may have changed since.
+  static constexpr const char* kSymboles[] = {"", "+", "-", "x", "\u00F7", "="};  // by chartables::Operateur
+  static_assert(std::size(kSymboles) == static_cast<size_t>(chartables::Operateur::egal) + 1);
+  const char* symbol = kSymboles[static_cast<size_t>(chartables::operateurDuMot(vue_.operateur()))];
+  vue_.setSymbole(QString::fromUtf8(symbol));
 }
 
 bool Calculette::verifier1italique() {

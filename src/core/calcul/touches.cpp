@@ -1,6 +1,7 @@
 // The keypad's keys and the two delete keys, as the calculator takes them.
 
 #include "calcul/calculette.h"
+#include "numeraux/chartables.h"
 #include "texte/text.h"
 
 namespace {
@@ -156,7 +157,8 @@ void Calculette::effacertout() {
     const QString first = texte::Left(ecriresurbande.textebandeprovisoir, 1);
     initialisercalculette();
     // A calculation that ran on from a result took that result line's separator; give it back.
-    if (!first.isEmpty() && (first == cad || first == csous || first == cdiv || first == cmu)) {
+    // Its operator may be of a table no longer in force.
+    if (chartables::operateurDeTouche(first) != chartables::Operateur::aucun) {
       ecriresurbande.textebandedefinitif += texte::Chr(12);
     }
   }

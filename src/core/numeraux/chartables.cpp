@@ -1,8 +1,57 @@
 #include "numeraux/chartables.h"
 
+#include <utility>
+#include <vector>
+
 #include "numeraux/caracteres.h"
 
 namespace chartables {
+
+namespace {
+
+// Each operator with the columns of its word and of its key caption.
+struct Sorte {
+  Operateur operateur;
+  const char* Table::*mot;
+  const char* Table::*touche;  // nullptr: "=" is no operator key
+};
+constexpr Sorte kSortes[] = {
+    {Operateur::plus, &Table::cplus, &Table::cad}, {Operateur::moins, &Table::cmoins, &Table::csous},
+    {Operateur::fois, &Table::cfois, &Table::cmu}, {Operateur::par, &Table::cpar, &Table::cdiv},
+    {Operateur::egal, &Table::ce, nullptr},
+};
+
+using Textes = std::vector<std::pair<QString, Operateur>>;
+
+// The texts of one column of every table, with what they stand for.
+Textes textesDe(const char* Table::*Sorte::*colonne) {
+  Textes textes;
+  for (const Table* table : kTables) {
+    for (const Sorte& sorte : kSortes) {
+      if (sorte.*colonne != nullptr) textes.emplace_back(QString::fromUtf8(table->*(sorte.*colonne)), sorte.operateur);
+    }
+  }
+  return textes;
+}
+
+Operateur chercher(const Textes& textes, const QString& texte) {
+  for (const auto& [connu, operateur] : textes) {
+    if (texte.compare(connu, Qt::CaseInsensitive) == 0) return operateur;
+  }
+  return Operateur::aucun;
+}
+
+}  // namespace
+
+Operateur operateurDuMot(const QString& mot) {
+  static const Textes mots = textesDe(&Sorte::mot);
+  return chercher(mots, mot);
+}
+
+Operateur operateurDeTouche(const QString& caption) {
+  static const Textes touches = textesDe(&Sorte::touche);
+  return chercher(touches, caption);
+}
 
 // clang-format off
 void appliquer(Caracteres& a, const Table& t) {

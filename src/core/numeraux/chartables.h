@@ -1,9 +1,10 @@
 #pragma once
 // The four character tables: what the Characters menu puts into App's fields, and what the
-// reader recognizes whatever table is in force.
+// reader and the calculator recognize whatever table is in force.
 
 #include <array>
 
+class QString;
 struct Caracteres;
 
 namespace chartables {
@@ -35,5 +36,14 @@ inline constexpr std::array<const Table*, 4> kTables = {&simplifiedUsual, &tradi
 
 // Puts the 26 strings of a table in force.
 void appliquer(Caracteres& caracteres, const Table& table);
+
+// What an operator word or an operator key's caption stands for; plus to par carry the
+// calculator's operation codes.
+enum class Operateur { aucun = 0, plus = 1, moins = 2, fois = 3, par = 4, egal };
+// A word shown beside the display (cplus, cmoins, cfois, cpar or ce) of any table, case
+// ignored: the word stays as written when the table in force changes after it.
+Operateur operateurDuMot(const QString& mot);
+// An operator key's caption (cad, csous, cmu or cdiv) of any table, case ignored.
+Operateur operateurDeTouche(const QString& caption);
 
 }  // namespace chartables
