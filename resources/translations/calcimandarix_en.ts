@@ -27,6 +27,10 @@
         <source>langues.lfcaracteresalouverture</source>
         <translation>Characters when opening Calcimandarix</translation>
     </message>
+    <message>
+        <source>langues.lxpreferencesnonenregistrees</source>
+        <translation>Your preferences could not be saved in “%1”.&#13;Your choice is kept while Calcimandarix runs, but will be lost when you quit.</translation>
+    </message>
 </context>
 <context>
     <name>acces</name>

@@ -199,6 +199,10 @@
         <source>langues.lxlefichieraideestintrouvable</source>
         <translation>L'aide de Calcimandarix est introuvable.</translation>
     </message>
+    <message>
+        <source>langues.lxpreferencesnonenregistrees</source>
+        <translation>Vos préférences n’ont pas pu être enregistrées dans « %1 ».&#13;Votre choix reste en mémoire tant que Calcimandarix est ouvert, mais il sera perdu lorsque vous le quitterez.</translation>
+    </message>
 </context>
 <context>
     <name>acces</name>

@@ -199,6 +199,10 @@
         <source>langues.lxlefichieraideestintrouvable</source>
         <translation>找不到 Calcimandarix 帮助。</translation>
     </message>
+    <message>
+        <source>langues.lxpreferencesnonenregistrees</source>
+        <translation>无法将偏好设置保存到“%1”。&#13;您的选择在 Calcimandarix 运行期间会一直保留，但退出后就会丢失。</translation>
+    </message>
 </context>
 <context>
     <name>acces</name>

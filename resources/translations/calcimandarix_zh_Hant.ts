@@ -199,6 +199,10 @@
         <source>langues.lxlefichieraideestintrouvable</source>
         <translation>找不到 Calcimandarix 說明。</translation>
     </message>
+    <message>
+        <source>langues.lxpreferencesnonenregistrees</source>
+        <translation>無法將偏好設定儲存到「%1」。&#13;您的選擇在 Calcimandarix 執行期間會一直保留，但結束後就會遺失。</translation>
+    </message>
 </context>
 <context>
     <name>acces</name>

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "dialogs/FPreferences.h"
 #include "platform/files.h"
+#include "strings/langues.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ bool simplifieParDefaut() { return !App::langueEst("chinois trad."); }
 
 void App::lirepref() {
   const platform::FolderItem item = prefsFile();
-  // A folder of that name or an unreadable file counts as no file; in a short file, a byte past
-  // the end reads as false.
+  // Anything but a readable regular file, once links are followed (a folder, a FIFO, a device),
+  // counts as no file; in a short file, a byte past the end reads as false.
   platform::BinaryStream stream = item.exists() ? item.openAsBinaryFile(false) : platform::BinaryStream();
   if (stream.isOpen()) {
     preflueafficherbienvenue = stream.readBoolean();
@@ -36,14 +37,17 @@ void App::lirepref() {
 
 void App::sauverpref() {
   // The new file replaces the old one whole, and only once all four bytes are written: a failed
-  // write leaves the previous choice in place. A first save may have to make the folder.
+  // write leaves the previous file in place. A first save may have to make the folder.
   platform::FolderItem::preferencesFolder().createFolder();
-  platform::BinaryStream stream = prefsFile().createBinaryFile(QStringLiteral("calcimanpref"));
+  const platform::FolderItem item = prefsFile();
+  platform::BinaryStream stream = item.createBinaryFile(QStringLiteral("calcimanpref"));
   stream.writeBoolean(preflueafficherbienvenue);
   stream.writeBoolean(prefluedefaut);
   stream.writeBoolean(prefluesimplifie);
   stream.writeBoolean(preflueusuelle);
-  stream.close();
+  // The flags keep the choice for this run whatever happens; the user learns that the next
+  // start will not have it.
+  if (!stream.close()) platform::MsgBox(langues::lxpreferencesnonenregistrees().arg(item.path()));
 }
 
 void App::aspectpreferencesdefaut() {

@@ -5,10 +5,36 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/application.h"
 #include "platform/services.h"
 
 namespace platform {
+
+namespace {
+
+// Opens a file that is regular once links are followed. The check comes first, so that no
+// device is ever opened; the open itself does not wait, and what it opened is checked again,
+// so that a FIFO put in the file's place meanwhile cannot hold the caller for ever.
+std::unique_ptr<QFile> openRegularFile(const QString& path, bool write) {
+  if (!QFileInfo(path).isFile()) return nullptr;
+  // O_NONBLOCK changes nothing for a regular file.
+  const int fd = ::open(QFile::encodeName(path).constData(), (write ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat status {};
+  auto file = std::make_unique<QFile>(path);
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+      !file->open(fd, write ? QIODevice::ReadWrite : QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return nullptr;
+  }
+  return file;
+}
+
+}  // namespace
 
 struct BinaryStream::Impl {
   std::unique_ptr<QFile> file;
@@ -92,7 +118,10 @@ bool FolderItem::createFolder() const { return !isNull() && QDir().mkpath(path_)
 BinaryStream FolderItem::createBinaryFile(const QString& fileType) const {
   (void)fileType;  // desktops other than the Mac keep no file type
   BinaryStream stream;
-  if (isNull() || isFolder()) return stream;
+  // The temporary file would be renamed over whatever is there, a link's target included: a
+  // device that a link points to must not be replaced by a file.
+  const QFileInfo existing(path_);
+  if (isNull() || (existing.exists() && !existing.isFile())) return stream;
   auto save = std::make_unique<QSaveFile>(path_);
   if (!save->open(QIODevice::WriteOnly)) return stream;
   stream.impl_ = std::make_unique<BinaryStream::Impl>();
@@ -102,9 +131,9 @@ BinaryStream FolderItem::createBinaryFile(const QString& fileType) const {
 
 BinaryStream FolderItem::openAsBinaryFile(bool write) const {
   BinaryStream stream;
-  if (isNull() || isFolder()) return stream;
-  auto file = std::make_unique<QFile>(path_);
-  if (!file->open(write ? QIODevice::ReadWrite : QIODevice::ReadOnly)) return stream;
+  if (isNull()) return stream;
+  std::unique_ptr<QFile> file = openRegularFile(path_, write);
+  if (!file) return stream;
   stream.impl_ = std::make_unique<BinaryStream::Impl>();
   stream.impl_->file = std::move(file);
   return stream;

@@ -47,9 +47,12 @@ class FolderItem {
   bool remove() const;
   // Makes this folder, and the folders above it that are missing; true when it exists after.
   bool createFolder() const;
-  // A new file, written through a temporary file that replaces this one at close.
+  // A new file, written through a temporary file that replaces this one at close (the target
+  // of a link). What is there and is no regular file, links followed (a folder, a FIFO, a
+  // device), is left alone: the stream comes back closed.
   BinaryStream createBinaryFile(const QString& fileType) const;
-  // Reading only (write false), or reading and writing in place.
+  // Reading only (write false), or reading and writing in place. Only a regular file, links
+  // followed, opens; anything else gives a closed stream, and the open never waits (a FIFO).
   BinaryStream openAsBinaryFile(bool write) const;
   Picture openAsPicture() const;
   // Opens the document in its default application (through the services seam), which the

@@ -58,6 +58,9 @@ const Entry table[] = {
     {"lfFenetrebienvenue", u"\"Welcome\" window."},
     {"lfcaracteresalouverture", u"When opening Calcimandarix"},
     {"lxlefichieraideestintrouvable", u"Calcimandarix Help not found."},
+    {"lxpreferencesnonenregistrees",
+     u"Your preferences could not be saved in “%1”.\rYour choice is kept while Calcimandarix runs, but will be lost "
+     u"when you quit."},
 };
 
 QString lookup(int row) {
@@ -122,5 +125,6 @@ QString lfdefault() { return lookup(45); }
 QString lfFenetrebienvenue() { return lookup(46); }
 QString lfcaracteresalouverture() { return lookup(47); }
 QString lxlefichieraideestintrouvable() { return lookup(48); }
+QString lxpreferencesnonenregistrees() { return lookup(49); }
 
 }  // namespace langues

@@ -56,6 +56,8 @@ QString lfdefault();
 QString lfFenetrebienvenue();
 QString lfcaracteresalouverture();
 QString lxlefichieraideestintrouvable();
+// Takes the path of the preferences file as %1.
+QString lxpreferencesnonenregistrees();
 
 // Every key with its English default, in the order of the table.
 struct Entry {

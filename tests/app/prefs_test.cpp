@@ -1,22 +1,112 @@
-// Writing the preferences file: its four bytes, and the old file kept whole when a write fails.
+// The preferences file: its four bytes; what is no regular file reads as no file and is never
+// replaced; a save that fails is told, keeps the old file whole and leaves the flags as they are.
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
+#include <cstring>
 
 #ifdef __linux__
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #endif
 
+#include "strings/langues.h"
 #include "support/app_fixture.h"
 
 namespace {
+
+// ---- What may lie in the file's place instead of a regular file ----
+
+bool makeFolder(const QString& path) { return QDir().mkpath(path); }
+
+bool makeFifo(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0; }
+
+bool makeSocket(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  sockaddr_un address{};
+  if (static_cast<size_t>(name.size()) >= sizeof address.sun_path) return false;
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  if (fd >= 0) ::close(fd);
+  return bound;
+}
+
+bool makeLinkToDevZero(const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); }
+
+// A link into a folder that does not exist.
+bool makeDanglingLink(const QString& path) {
+  return QFile::link(QFileInfo(path).dir().filePath(QStringLiteral("missing/Calcimandarix prefs")), path);
+}
+
+// A link to a FIFO in another folder.
+bool makeLinkToFifo(const QString& path) {
+  const QString elsewhere = QFileInfo(path).dir().filePath(QStringLiteral("elsewhere"));
+  return QDir().mkpath(elsewhere) && makeFifo(QDir(elsewhere).filePath(QStringLiteral("fifo"))) &&
+         QFile::link(QDir(elsewhere).filePath(QStringLiteral("fifo")), path);
+}
+
+bool removeItem(const QString& path) {
+  return QFileInfo(path).isDir() && !QFileInfo(path).isSymLink() ? QDir().rmdir(path) : QFile::remove(path);
+}
+
+struct OddItem {
+  const char* name;
+  bool (*make)(const QString& path);
+};
+void PrintTo(const OddItem& item, std::ostream* os) { *os << item.name; }
+
+// ---- Reading ----
+
+class OddPrefsItemTest : public AppFixture, public ::testing::WithParamInterface<OddItem> {};
+
+TEST_P(OddPrefsItemTest, ReadsAsNoFileTheWelcomeWindowShowsAndTheStartGoesOn) {
+  ASSERT_TRUE(GetParam().make(prefsPath()));
+  bool shown = false;
+  onNextModal([&](platform::Window& window) {
+    shown = true;
+    App& a = application();
+    EXPECT_TRUE(a.preflueafficherbienvenue);
+    EXPECT_TRUE(a.prefluedefaut);
+    EXPECT_TRUE(a.prefluesimplifie);
+    EXPECT_TRUE(a.preflueusuelle);
+    // The save at the close then finds the place free.
+    EXPECT_TRUE(removeItem(prefsPath()));
+    window.close();
+  });
+  startWithPrefsAsTheyAre();
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(fpr().visible());
+  EXPECT_EQ(fpr().key(QStringLiteral("BB104"))->caption(), QStringLiteral("万"));
+  EXPECT_EQ(readPrefs(), prefsBytes(true, true, true, true));
+  EXPECT_TRUE(services().messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, OddPrefsItemTest,
+                         ::testing::Values(OddItem{"Folder", makeFolder}, OddItem{"Fifo", makeFifo},
+                                           OddItem{"Socket", makeSocket}, OddItem{"LinkToDevZero", makeLinkToDevZero},
+                                           OddItem{"DanglingLink", makeDanglingLink},
+                                           OddItem{"LinkToFifo", makeLinkToFifo}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Writing ----
+
+QString unsavedMessage(const QString& path) {
+  return QStringLiteral(
+             "Your preferences could not be saved in “%1”.\rYour choice is kept while Calcimandarix runs, but will be "
+             "lost when you quit.")
+      .arg(path);
+}
 
 class SavePrefsTest : public AppFixture {
  protected:
@@ -84,18 +174,72 @@ TEST_F(SavePrefsTest, MakesAMissingPreferencesFolder) {
   EXPECT_EQ(file.readAll(), QByteArray("\0\1\0\0", 4));
 }
 
-TEST_F(SavePrefsTest, LeavesAFolderInTheFilesPlaceAsItIs) {
+TEST_F(SavePrefsTest, WritesThroughALinkIntoItsTarget) {
   start();
+  const QString elsewhere = QFileInfo(prefsPath()).dir().filePath(QStringLiteral("elsewhere"));
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  const QString target = QDir(elsewhere).filePath(QStringLiteral("prefs"));
+  // A link to a file that is not there yet, then to the file the first save made.
   QFile::remove(prefsPath());
-  ASSERT_TRUE(QDir().mkpath(prefsPath()));
-  setFlags(false, false, true, true);
-  application().sauverpref();
-  EXPECT_TRUE(QFileInfo(prefsPath()).isDir());
-  EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Calcimandarix prefs")});
+  ASSERT_TRUE(QFile::link(target, prefsPath()));
+  for (bool welcome : {false, true}) {
+    setFlags(welcome, false, false, true);
+    application().sauverpref();
+    EXPECT_TRUE(QFileInfo(prefsPath()).isSymLink());
+    EXPECT_EQ(QFileInfo(prefsPath()).symLinkTarget(), target);
+    EXPECT_EQ(readPrefs(), prefsBytes(welcome, false, false, true));
+  }
+  EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("prefs")});
   EXPECT_TRUE(services().messages.isEmpty());
 }
 
-TEST_F(SavePrefsTest, DoesNothingWhenThePreferencesFolderCannotBeMade) {
+// What a path is, and what it leads to once links are followed.
+struct ItemKind {
+  mode_t itself = 0;
+  mode_t followed = 0;  // 0: leads nowhere
+  QString linkTarget;
+  bool operator==(const ItemKind&) const = default;
+};
+ItemKind kindOf(const QString& path) {
+  ItemKind kind;
+  struct stat status {};
+  const QByteArray name = QFile::encodeName(path);
+  if (::lstat(name.constData(), &status) == 0) kind.itself = status.st_mode & S_IFMT;
+  if (::stat(name.constData(), &status) == 0) kind.followed = status.st_mode & S_IFMT;
+  kind.linkTarget = QFileInfo(path).symLinkTarget();
+  return kind;
+}
+
+class UnsavablePrefsItemTest : public SavePrefsTest, public ::testing::WithParamInterface<OddItem> {};
+
+// A link to a device would do as well, but a fault would then replace the device itself.
+TEST_P(UnsavablePrefsItemTest, IsToldAndLeftAsItIsWithTheFlags) {
+  start();
+  QFile::remove(prefsPath());
+  ASSERT_TRUE(GetParam().make(prefsPath()));
+  const ItemKind before = kindOf(prefsPath());
+  const QStringList entriesBefore = folderEntries();
+  setFlags(false, false, false, true);
+  application().sauverpref();
+  EXPECT_EQ(services().messages, QStringList{unsavedMessage(prefsPath())});
+  EXPECT_TRUE(kindOf(prefsPath()) == before);
+  EXPECT_EQ(folderEntries(), entriesBefore) << "no temporary file is left";
+  App& a = application();
+  EXPECT_FALSE(a.preflueafficherbienvenue);
+  EXPECT_FALSE(a.prefluedefaut);
+  EXPECT_FALSE(a.prefluesimplifie);
+  EXPECT_TRUE(a.preflueusuelle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, UnsavablePrefsItemTest,
+                         ::testing::Values(OddItem{"Folder", makeFolder}, OddItem{"Fifo", makeFifo},
+                                           OddItem{"Socket", makeSocket},
+                                           OddItem{"DanglingLinkIntoAMissingFolder", makeDanglingLink},
+                                           OddItem{"LinkToFifo", makeLinkToFifo}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SavePrefsTest, APreferencesFolderThatCannotBeMadeIsTold) {
   start();
   // A file where the folder should be.
   QTemporaryDir root;
@@ -108,7 +252,8 @@ TEST_F(SavePrefsTest, DoesNothingWhenThePreferencesFolderCannotBeMade) {
   application().sauverpref();
   EXPECT_TRUE(QFileInfo(notAFolder).isFile());
   EXPECT_EQ(QFileInfo(notAFolder).size(), 0);
-  EXPECT_TRUE(services().messages.isEmpty());
+  EXPECT_EQ(services().messages,
+            QStringList{unsavedMessage(QDir(notAFolder).filePath(QStringLiteral("Calcimandarix prefs")))});
 }
 
 #ifdef __linux__
@@ -153,7 +298,7 @@ class UnwritableFolder {
   bool immutable_ = false;
 };
 
-TEST_F(SavePrefsTest, AnUnwritableFolderKeepsTheOldFile) {
+TEST_F(SavePrefsTest, AnUnwritableFolderIsToldAndKeepsTheOldFile) {
   writePrefs(QByteArray("\0\1\1\1", 4));
   start();
   setFlags(true, false, false, false);
@@ -164,11 +309,13 @@ TEST_F(SavePrefsTest, AnUnwritableFolderKeepsTheOldFile) {
   }
   EXPECT_EQ(readPrefs(), QByteArray("\0\1\1\1", 4));
   EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Calcimandarix prefs")});
-  EXPECT_TRUE(services().messages.isEmpty());
+  EXPECT_EQ(services().messages, QStringList{unsavedMessage(prefsPath())});
+  EXPECT_TRUE(application().preflueafficherbienvenue);
 }
 
-// No byte can be written (as on a full disk): the old file stays as it was.
-TEST_F(SavePrefsTest, AFailedWriteKeepsTheOldFile) {
+// No byte can be written, as on a full disk: the write itself fails, and the old file stays as
+// it was.
+TEST_F(SavePrefsTest, AFailedWriteIsToldAndKeepsTheOldFile) {
   writePrefs(QByteArray("\0\0\1\0", 4));
   start();
   setFlags(true, true, false, true);
@@ -183,7 +330,8 @@ TEST_F(SavePrefsTest, AFailedWriteKeepsTheOldFile) {
   std::signal(SIGXFSZ, previousHandler);
   EXPECT_EQ(readPrefs(), QByteArray("\0\0\1\0", 4));
   EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Calcimandarix prefs")});
-  EXPECT_TRUE(services().messages.isEmpty());
+  EXPECT_EQ(services().messages, QStringList{unsavedMessage(prefsPath())});
+  EXPECT_TRUE(application().prefluedefaut);
 }
 
 // A file that cannot be read: the defaults (only an ordinary user can be kept from reading).

@@ -1,9 +1,12 @@
 // Folder items and one-byte Boolean streams: reading past the end, the lowest bit, writing
-// through a temporary file, and the application's folder beside its bundle.
+// through a temporary file, only regular files opened or replaced, and the application's folder
+// beside its bundle.
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 
@@ -30,7 +33,7 @@ class FilesTest : public PlatformTest {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
   QStringList entries() const {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
   }
   QTemporaryDir dir;
 };
@@ -113,10 +116,17 @@ TEST_F(FilesTest, AFileThatCannotBeCreatedGivesAClosedStream) {
   };
   QDir(dir.path()).mkdir(QStringLiteral("folder"));
   write(QStringLiteral("folder/inside"), QByteArray("\x01", 1));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo"))).constData(), 0644), 0);
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("fifo")), path(QStringLiteral("link to fifo"))));
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("missing/prefs")), path(QStringLiteral("dangling"))));
   const std::vector<Case> cases = {
       {"a folder is in the way", path(QStringLiteral("folder"))},
       {"the folder does not exist", path(QStringLiteral("missing/prefs"))},
       {"no item", QString()},
+      // What is no regular file is not replaced, nor what a link leads to.
+      {"a FIFO is in the way", path(QStringLiteral("fifo"))},
+      {"a link to a FIFO is in the way", path(QStringLiteral("link to fifo"))},
+      {"a link into a missing folder", path(QStringLiteral("dangling"))},
   };
   for (const Case& c : cases) {
     BinaryStream stream = FolderItem(c.path).createBinaryFile(QString());
@@ -126,6 +136,34 @@ TEST_F(FilesTest, AFileThatCannotBeCreatedGivesAClosedStream) {
   }
   EXPECT_EQ(read(QStringLiteral("folder/inside")), QByteArray("\x01", 1));
   EXPECT_TRUE(FolderItem(path(QStringLiteral("folder"))).isFolder());
+  EXPECT_FALSE(QFileInfo(path(QStringLiteral("fifo"))).isFile());
+  EXPECT_TRUE(QFileInfo(path(QStringLiteral("link to fifo"))).isSymLink());
+  EXPECT_EQ(entries(), (QStringList{"dangling", "fifo", "folder", "link to fifo"})) << "no temporary file is left";
+}
+
+TEST_F(FilesTest, OnlyARegularFileOpensAndNothingWaits) {
+  write(QStringLiteral("file"), QByteArray("\x01", 1));
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("file")), path(QStringLiteral("link to file"))));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo"))).constData(), 0644), 0);
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("fifo")), path(QStringLiteral("link to fifo"))));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path(QStringLiteral("link to zero"))));
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("missing/prefs")), path(QStringLiteral("dangling"))));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+  struct Case {
+    const char* name;
+    bool opens;
+  };
+  const std::vector<Case> cases = {
+      {"file", true},          {"link to file", true}, {"fifo", false},   {"link to fifo", false},
+      {"link to zero", false}, {"dangling", false},    {"folder", false},
+  };
+  for (const Case& c : cases) {
+    for (bool writing : {false, true}) {
+      BinaryStream stream = FolderItem(path(QString::fromLatin1(c.name))).openAsBinaryFile(writing);
+      EXPECT_EQ(stream.isOpen(), c.opens) << c.name << (writing ? " for writing" : " for reading");
+      EXPECT_EQ(stream.readBoolean(), c.opens) << c.name;
+    }
+  }
 }
 
 TEST_F(FilesTest, OpenForWritingChangesBytesInPlace) {

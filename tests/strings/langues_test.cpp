@@ -66,6 +66,7 @@ const std::vector<Function>& functions() {
       {"lfFenetrebienvenue", langues::lfFenetrebienvenue},
       {"lfcaracteresalouverture", langues::lfcaracteresalouverture},
       {"lxlefichieraideestintrouvable", langues::lxlefichieraideestintrouvable},
+      {"lxpreferencesnonenregistrees", langues::lxpreferencesnonenregistrees},
   };
   return all;
 }
@@ -91,7 +92,7 @@ QString defaultOf(const char* name) {
 
 class LanguesTest : public AppFixture {};
 
-TEST_F(LanguesTest, TheTableListsFortyNineKeysInTheOrderOfTheFunctions) {
+TEST_F(LanguesTest, TheTableListsFiftyKeysInTheOrderOfTheFunctions) {
   int count = 0;
   const langues::Entry* entries = langues::entries(&count);
   ASSERT_EQ(count, static_cast<int>(functions().size()));

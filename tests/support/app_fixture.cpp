@@ -101,6 +101,10 @@ int AppFixture::run() {
 
 void AppFixture::startWithoutPrefs() {
   QFile::remove(prefsPath());
+  startWithPrefsAsTheyAre();
+}
+
+void AppFixture::startWithPrefsAsTheyAre() {
   noPrefs_ = true;
   prefsWritten_ = false;
   createApp();

@@ -58,6 +58,8 @@ class AppFixture : public ::testing::Test {
   void startInTable(CharacterTable table);
   // A start with no preferences file at all.
   void startWithoutPrefs();
+  // A start on whatever the test put in the preferences file's place (a folder, a link ...).
+  void startWithPrefsAsTheyAre();
   // Builds the application on the same preferences as start() and runs its real event loop
   // until it ends; returns the loop's exit code.
   int run();
