@@ -18,6 +18,10 @@ void openWithDesktop(const QUrl& target, QObject& owner, std::function<void()> f
 void openDesktopLanguageSettings(std::function<void()> failed);
 QString desktopPreferencesFolder();
 QStringList desktopUiLanguages();
+// The face that shows Latin text for a family or an alias ("Sans Serif") as an English desktop
+// resolves it: a Chinese desktop's language can resolve an alias to a Chinese face, whose Latin
+// letters and signs are thinner and smaller.
+QString desktopLatinFamily(const QString& family);
 
 // The preferred languages that a Unix environment names: LANGUAGE (a colon-separated list),
 // then the first set of LC_ALL, LC_MESSAGES and LANG; "zh_TW.UTF-8" becomes "zh-TW".

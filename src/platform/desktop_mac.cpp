@@ -22,4 +22,7 @@ QString desktopPreferencesFolder() { return QDir::homePath() + QStringLiteral("/
 
 QStringList desktopUiLanguages() { return QLocale::system().uiLanguages(); }
 
+// The system's UI face draws Latin text in the same face whatever the language.
+QString desktopLatinFamily(const QString& family) { return family; }
+
 }  // namespace platform

@@ -2,6 +2,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 #include "platform/desktop.h"
 
 namespace platform {
@@ -71,6 +73,29 @@ QString desktopPreferencesFolder() { return QStandardPaths::writableLocation(QSt
 QStringList desktopUiLanguages() {
   auto env = [](const char* name) { return QString::fromLocal8Bit(qgetenv(name)); };
   return uiLanguagesFromEnvironment(env("LANGUAGE"), env("LC_ALL"), env("LC_MESSAGES"), env("LANG"));
+}
+
+QString desktopLatinFamily(const QString& family) {
+  // Fontconfig ranks the faces of an alias by the locale's language unless the pattern names one.
+  FcPattern* pattern = FcPatternCreate();
+  // Qt names a face that several foundries make "Family [foundry]"; fontconfig knows the family.
+  const QByteArray name = family.section(QStringLiteral(" ["), 0, 0).toUtf8();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+  FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("en"));
+  // The face's own name, not the one in the desktop's language: Qt finds a face by either.
+  FcPatternAddString(pattern, FC_FAMILYLANG, reinterpret_cast<const FcChar8*>("en"));
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  QString resolved = family;
+  FcChar8* found = nullptr;
+  if (match && FcPatternGetString(match, FC_FAMILY, 0, &found) == FcResultMatch) {
+    resolved = QString::fromUtf8(reinterpret_cast<const char*>(found));
+  }
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  return resolved;
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/desktop.h"
 #include "platform/widgets_p.h"
 
 namespace platform {
@@ -33,11 +34,24 @@ QString chineseFamily() {
   return family;
 }
 
+// "System" draws Latin text in the application's face as an English desktop resolves it, so the
+// Arabic digits and signs look the same whatever the desktop's language.
+QString systemLatinFamily() {
+  static QString applicationFamily, latinFamily;
+  if (QApplication::font().family() != applicationFamily) {
+    applicationFamily = QApplication::font().family();
+    latinFamily = desktopLatinFamily(applicationFamily);
+  }
+  return latinFamily;
+}
+
 QFont makeFont(const FontSpec& spec) {
   QFont font = QApplication::font();
   if (isHei(spec)) {
     font.setFamilies({chineseFamily()});
-  } else if (spec.family.compare(QLatin1String("system"), Qt::CaseInsensitive) != 0 && !spec.family.isEmpty()) {
+  } else if (spec.family.compare(QLatin1String("system"), Qt::CaseInsensitive) == 0 || spec.family.isEmpty()) {
+    font.setFamilies({systemLatinFamily(), chineseFamily()});
+  } else {
     font.setFamilies({spec.family, chineseFamily()});
   }
   // Size 0 is the platform's own size, which the design's controls were sized for; a desktop's

@@ -2,7 +2,12 @@
 // the platform's UI font; size 0 is the one size the design's controls were made for.
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include "platform/platform_fixture.h"
 
@@ -39,20 +44,48 @@ TEST_F(FontsTest, HeiInAnyCaseShowsTheChineseCharacters) {
 
 TEST_F(FontsTest, SystemIsTheApplicationsFaceAndSizeZeroOneSizeWhateverTheDesktopSets) {
   const QFont standard = QApplication::font();
-  // A desktop whose default font is large: the design's size 0 stays the size its controls fit.
+  // A desktop whose font is another face, and large: "System" takes its face, and the design's
+  // size 0 stays the size the controls fit.
+  const QString shown = QFontInfo(fontOf(QStringLiteral("System"), 0)).family();
+  QString face;
+  for (const QString& family : QFontDatabase::families(QFontDatabase::Latin)) {
+    // A face of its own (not an alias, not one of several foundries'), neither Chinese nor the
+    // one "System" shows now.
+    if (QFontInfo(QFont(family)).family() == family && !family.contains(QLatin1Char('[')) &&
+        !QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese) && family != shown) {
+      face = family;
+      break;
+    }
+  }
+  ASSERT_FALSE(face.isEmpty()) << "a second Latin face";
   QFont large = standard;
+  large.setFamilies({face});
   large.setPointSize(20);
   QApplication::setFont(large);
   for (const char* name : {"System", "system", ""}) {
     const QFont font = fontOf(QString::fromLatin1(name), 0);
-    EXPECT_EQ(font.family(), standard.family()) << name;
+    EXPECT_EQ(QFontInfo(font).family(), face) << name;
     EXPECT_EQ(font.pixelSize(), 12) << name << ": size 0 is the platform's size";
   }
   EXPECT_EQ(fontOf(QStringLiteral("hei"), 0).pixelSize(), 12);
   QApplication::setFont(standard);
   const QFont sized = fontOf(QStringLiteral("System"), 15);
-  EXPECT_EQ(sized.family(), standard.family());
+  EXPECT_EQ(sized.families(), fontOf(QStringLiteral("System"), 0).families());
   EXPECT_EQ(sized.pixelSize(), 15) << "sizes are pixels, as the design's coordinates are";
+}
+
+TEST_F(FontsTest, SystemDrawsChineseCharactersInTheHeiFace) {
+  const auto facesOf = [](const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList faces;
+    for (const QGlyphRun& run : layout.glyphRuns()) faces << run.rawFont().familyName();
+    return faces;
+  };
+  const QString chinese = QStringLiteral("负十二点五");
+  EXPECT_EQ(facesOf(chinese, fontOf(QStringLiteral("System"), 0)), facesOf(chinese, fontOf(QStringLiteral("Hei"), 12)));
 }
 
 TEST_F(FontsTest, HeiAtSizeZeroShowsTheChineseCharacters) {

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <QWidget>
 
 namespace {
 
@@ -43,4 +45,22 @@ QSize uncutCaptionSize(QAbstractButton& button) {
   const QSize uncut = paintedCaption(button).size();
   button.resize(size);
   return grown ? uncut : QSize();
+}
+
+TextInk paintedTextInk(QWidget& widget) {
+  QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  // Without the window's background, each pixel's opacity is how much of it the text covers.
+  widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  TextInk ink;
+  QRect half;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const int cover = qAlpha(image.pixel(x, y));
+      ink.amount += cover / 255.0;
+      if (cover >= 128) half |= QRect(x, y, 1, 1);
+    }
+  }
+  ink.box = half.size();
+  return ink;
 }
