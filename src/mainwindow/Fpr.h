@@ -106,9 +106,8 @@ class Fpr : public platform::Window {
   void Layout();
   void CreateControls();
   void AddMenuHandlers();
-  // What every input key does, and what every operator key does (keypad.cpp).
-  void inputKey(const QString& name);
-  void operatorKey(const QString& name);
+  // What every keypad key does (keypad_keys.cpp).
+  void keyPressed(const QString& name);
   // The display's text becomes the number being entered again, unless a result is shown.
   void rereadDisplay();
   // Routes the keypad to a converter field and converts from it, as a click into it does.

@@ -1,19 +1,11 @@
 #pragma once
-// The keypad as data: each key's control, place, font, what it stands for, and the Arabic caption
-// written under it. The layout and the key handlers both read this table.
+// The keypad as the window shows it: each key's control, place, font and handler, and the Arabic
+// caption written under it. What a key types and does is the calculator's (calcul/clavier.h).
 
 #include <QString>
 #include <array>
 
-class App;
 class Fpr;
-
-enum class KeyFamily {
-  Digit,     // starts a new calculation while a result is shown
-  Unit,      // does nothing in the calculator while a result is shown
-  Operator,  // + - x ÷
-  Equals,
-};
 
 struct KeySpec {
   const char* name;
@@ -23,11 +15,6 @@ struct KeySpec {
   const char* font;
   int textSize;
   bool lockLeft, lockTop, lockRight;
-  // The character the key types (input keys) or the operator word it shows (operators).
-  QString App::*character;
-  // The reader's value code (input keys) or the operation (operators).
-  int code;
-  KeyFamily family;
   // The Arabic caption under the key.
   const char* label;
   int labelLeft, labelTop, labelWidth, labelHeight;

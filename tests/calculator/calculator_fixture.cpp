@@ -1,6 +1,6 @@
 #include "calculator/calculator_fixture.h"
 
-#include "mainwindow/keypad.h"
+#include "calcul/clavier.h"
 #include "support/keypad_lookup.h"
 #include "texte/text.h"
 
@@ -21,9 +21,9 @@ void CalculatorFixture::frappe(const QString& captions) {
       continue;
     }
     const QString caption = QString::fromUcs4(&keys[i], 1);
-    const KeySpec* found = keyShowing(fpr(), caption);
+    const clavier::Touche* found = keyShowing(fpr(), caption);
     ASSERT_NE(found, nullptr) << "no key with the caption " << caption.toStdString();
-    press(QString::fromLatin1(found->name));
+    press(QString::fromLatin1(found->nom));
   }
 }
 

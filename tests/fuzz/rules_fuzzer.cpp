@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "calcul/calculette.h"
+#include "calcul/clavier.h"
 #include "numeraux/caracteresreconnus.h"
 #include "numeraux/chartables.h"
 #include "rules/vue_memoire.h"
@@ -19,39 +20,47 @@ bool texteArabeValide(const QString& texte) {
   return texte == ChinoisArabe::kTexteRefuse || nombre.match(texte).hasMatch();
 }
 
+// The keys of a few ASCII characters: + - * / for the operators, = for equals.
+const clavier::Touche* toucheDuSymbole(char32_t c) {
+  switch (c) {
+    case U'+':
+      return clavier::touche(QStringLiteral("BBad"));
+    case U'-':
+      return clavier::touche(QStringLiteral("BBsous"));
+    case U'*':
+      return clavier::touche(QStringLiteral("BBmu"));
+    case U'/':
+      return clavier::touche(QStringLiteral("BBdiv"));
+    case U'=':
+      return clavier::touche(QStringLiteral("BBe"));
+    default:
+      return nullptr;
+  }
+}
+
+// The input key of the meaning of a numeral character of any table.
+const clavier::Touche* toucheDuSens(char32_t c) {
+  const caracteresreconnus::Sens* sens = caracteresreconnus::sensDe(c);
+  QString Caracteres::*const caption = sens != nullptr ? sens->courant : c == U'零' ? &Caracteres::cz : nullptr;
+  for (const clavier::Touche& touche : clavier::kTouches) {
+    if (caption != nullptr && touche.caption == caption) return &touche;
+  }
+  return nullptr;
+}
+
 // Each character as the calculator's key of its meaning, with a few ASCII keys for the rest of
-// the keypad: + - * / for the operators, = for equals, a backspace for one step back, < for
-// clear.
+// the keypad: + - * / =, a backspace for one step back, < for clear.
 void frapper(Calculette& calc, const QString& texte) {
   for (const char32_t c : texte.toUcs4()) {
-    switch (c) {
-      case U'+':
-        calc.toucheoperateur(1, calc.cplus);
-        break;
-      case U'-':
-        calc.toucheoperateur(2, calc.cmoins);
-        break;
-      case U'*':
-        calc.toucheoperateur(3, calc.cfois);
-        break;
-      case U'/':
-        calc.toucheoperateur(4, calc.cpar);
-        break;
-      case U'=':
-        calc.toucheegale();
-        break;
-      case U'\b':
-        calc.unpas();
-        break;
-      case U'<':
-        calc.effacertout();
-        break;
-      default: {
-        const caracteresreconnus::Sens* sens = caracteresreconnus::sensDe(c);
-        if (sens == nullptr && c != U'零') break;
-        calc.touche(QString::fromUcs4(&c, 1), sens != nullptr ? sens->code : 0);
-        break;
-      }
+    if (c == U'\b') {
+      calc.unpas();
+    } else if (c == U'<') {
+      calc.effacertout();
+    } else if (const clavier::Touche* touche = toucheDuSymbole(c)) {
+      clavier::appuyer(calc, *touche);
+    } else if (const clavier::Touche* touche = toucheDuSens(c)) {
+      // The character as typed, also one of another table than the one in force.
+      calc.touche(QString::fromUcs4(&c, 1), touche->code);
     }
   }
 }

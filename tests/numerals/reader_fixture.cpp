@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "mainwindow/keypad.h"
+#include "calcul/clavier.h"
 #include "support/keypad_lookup.h"
 
 void ReaderFixture::startWith(CharacterTable table, const QString& language) {
@@ -20,9 +20,9 @@ void ReaderFixture::convert(const QString& text) {
 
 void ReaderFixture::keyIn(const QString& text) {
   for (const QChar c : text) {
-    const KeySpec* found = keyShowing(fpr(), QString(c));
+    const clavier::Touche* found = keyShowing(fpr(), QString(c));
     ASSERT_NE(found, nullptr) << "no key types " << QString(c).toStdString() << " in the current table";
-    press(QString::fromLatin1(found->name));
+    press(QString::fromLatin1(found->nom));
   }
 }
 

@@ -1,6 +1,6 @@
 #include "rules/rules_fixture.h"
 
-#include "numeraux/caracteresreconnus.h"
+#include "calcul/clavier.h"
 #include "texte/text.h"
 
 RulesFixture::RulesFixture() {
@@ -24,37 +24,29 @@ void RulesFixture::utiliserTable(CharacterTable table) {
 }
 
 void RulesFixture::frapper(const QString& texte) {
-  for (const QChar c : texte) {
-    const caracteresreconnus::Sens* sens = caracteresreconnus::sensDe(c.unicode());
-    calc.touche(QString(c), sens != nullptr ? sens->code : 0);
-  }
+  for (const char32_t c : texte.toUcs4()) appuyer(QString::fromUcs4(&c, 1));
 }
 
 void RulesFixture::frappe(const QString& captions) {
   const std::u32string keys = texte::CodePoints(captions);
   for (size_t i = 0; i < keys.size(); ++i) {
-    const QString caption = QString::fromUcs4(&keys[i], 1);
     if (keys[i] == U'=') {
-      calc.toucheegale();
+      appuyer(calc.ce);
     } else if (keys[i] == U'<' && i + 1 < keys.size() && keys[i + 1] == U'<') {
       calc.effacertout();
       ++i;
     } else if (keys[i] == U'<') {
       calc.unpas();
-    } else if (caption == calc.cad) {
-      calc.toucheoperateur(1, calc.cplus);
-    } else if (caption == calc.csous) {
-      calc.toucheoperateur(2, calc.cmoins);
-    } else if (caption == calc.cmu) {
-      calc.toucheoperateur(3, calc.cfois);
-    } else if (caption == calc.cdiv) {
-      calc.toucheoperateur(4, calc.cpar);
     } else {
-      const caracteresreconnus::Sens* sens = caracteresreconnus::sensDe(keys[i]);
-      ASSERT_TRUE(sens != nullptr || caption == calc.cz) << "no key with the caption " << caption.toStdString();
-      calc.touche(caption, sens != nullptr ? sens->code : 0);
+      appuyer(QString::fromUcs4(&keys[i], 1));
     }
   }
+}
+
+void RulesFixture::appuyer(const QString& caption) {
+  const clavier::Touche* touche = clavier::toucheMontrant(calc, caption);
+  ASSERT_NE(touche, nullptr) << "no key with the caption " << caption.toStdString();
+  clavier::appuyer(calc, *touche);
 }
 
 void RulesFixture::convertirChinois(const QString& texte) {

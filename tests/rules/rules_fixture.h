@@ -21,6 +21,8 @@ class RulesFixture : public ::testing::Test {
   // Keys by caption, in turn: the current table's characters and operator keys, "=" for
   // equals, "◁" and "◁◁" (written < and <<) for the delete and clear keys.
   void frappe(const QString& captions);
+  // The key whose caption in the current table is the text.
+  void appuyer(const QString& caption);
   // The separator that ends every line of the tape and of the history.
   static QString sep() { return QString(QChar(12)); }
   // The converter: the Chinese field or the Arabic field holds the text, as after typing it.

@@ -1,11 +1,11 @@
 #include "support/keypad_lookup.h"
 
+#include "calcul/clavier.h"
 #include "mainwindow/Fpr.h"
-#include "mainwindow/keypad.h"
 
-const KeySpec* keyShowing(const Fpr& fpr, const QString& caption) {
-  for (const KeySpec& spec : keypad()) {
-    if (fpr.key(QString::fromLatin1(spec.name))->caption() == caption) return &spec;
+const clavier::Touche* keyShowing(const Fpr& fpr, const QString& caption) {
+  for (const clavier::Touche& touche : clavier::kTouches) {
+    if (fpr.key(QString::fromLatin1(touche.nom))->caption() == caption) return &touche;
   }
   return nullptr;
 }

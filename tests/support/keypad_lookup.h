@@ -4,7 +4,9 @@
 #include <QString>
 
 class Fpr;
-struct KeySpec;
+namespace clavier {
+struct Touche;
+}
 
 // The keypad key whose caption is the text, or nullptr when no key shows it.
-const KeySpec* keyShowing(const Fpr& fpr, const QString& caption);
+const clavier::Touche* keyShowing(const Fpr& fpr, const QString& caption);
