@@ -71,10 +71,16 @@ void fband::AddMenuHandlers() {
 // No item of the menu bar carries this name.
 bool fband::Untitled_Action() { return true; }
 
-void fband::eventOpen() {
+void fband::eventOpen() { placeBesideMainWindow(); }
+
+// The tape keeps its place beside the main window when that moves.
+void fband::eventWindowMoved(platform::Window& moved) {
+  if (&moved == application().liveInstance<Fpr>()) placeBesideMainWindow();
+}
+
+void fband::placeBesideMainWindow() {
   const Fpr& main = Fpr::get();
-  setLeft(main.left() + main.width() + gapToMainWindow);
-  setTop(main.top());
+  placeNear(main, main.left() + main.width() + gapToMainWindow, main.top());
 }
 
 void fband::eventClose() {

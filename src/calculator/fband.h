@@ -19,8 +19,12 @@ class fband : public platform::Window {
  protected:
   void eventOpen() override;
   void eventClose() override;
+  void eventWindowMoved(platform::Window& moved) override;
 
  private:
+  // 20 pixels to the right of the main window, level with its top, where the screen has room;
+  // beside it on the other side otherwise.
+  void placeBesideMainWindow();
   void Layout();
   void CreateControls();
   void AddMenuHandlers();

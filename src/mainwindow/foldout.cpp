@@ -28,11 +28,11 @@ void Fpr::DisclosureTriangle1_Action() {
   // reader may hold the field's number.
   app().position = 1;
   // A note that this reading of the display raises is not about the converter; one already up
-  // stays.
+  // stays while the converter is out, and goes with the field it speaks of when it folds.
   const fouimais* note = application().liveInstance<fouimais>();
   const bool noteUp = note != nullptr && note->visible();
   rereadDisplay();
-  if (!noteUp) fouimais::hide();
+  if (!noteUp || !DisclosureTriangle1->value()) fouimais::hide();
   platform::ClearFocus();
   if (DisclosureTriangle1->value()) {
     // The main window is not resizable, so it takes exactly the height set here; the raised

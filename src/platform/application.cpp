@@ -55,6 +55,7 @@ Application::~Application() {
   tearingDown_ = true;
   focused_ = nullptr;
   lastActiveDocument_ = nullptr;
+  stacking_.clear();
   context_.reset();  // the closed windows waiting for deletion, while the menu bar still exists
   windows_.clear();
   closed_.clear();
@@ -157,6 +158,37 @@ Window* Application::activeWindow() const {
   return nullptr;
 }
 
+std::vector<Window*> Application::windowsFrontToBack() const {
+  std::vector<Window*> out;
+  for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
+    if ((*it)->visible()) out.push_back(*it);
+  }
+  return out;
+}
+
+void Application::windowBroughtToFront(Window& window) {
+  std::erase(stacking_, &window);
+  stacking_.push_back(&window);
+  if (window.inModalLoop()) return;
+  std::vector<Window*> modal;
+  for (Window* shown : stacking_) {
+    if (shown->inModalLoop() && shown->visible()) modal.push_back(shown);
+  }
+  for (Window* above : modal) {
+    above->widget()->raise();
+    std::erase(stacking_, above);
+    stacking_.push_back(above);
+  }
+}
+
+void Application::windowMoved(Window& window) {
+  // A window that follows may build or close windows; a closed one waits for deletion and
+  // ignores the move.
+  for (Window* other : liveWindows()) {
+    if (other != &window) other->windowMoved(window);
+  }
+}
+
 QString Application::localizedString(const QString& key, const QString& defaultText) const {
   if (!translations_) return defaultText;
   const QString text = translations_->lookup(key);
@@ -202,6 +234,8 @@ void Application::windowClosed(Window& window) {
   }
   if (focused_ && &focused_->window() == &window) focused_ = nullptr;
   if (lastActiveDocument_ == &window) lastActiveDocument_ = nullptr;
+  std::erase(stacking_, &window);
+  for (const auto& owned : owned_) owned->windowGone(window);
   auto it = std::find_if(owned_.begin(), owned_.end(), [&](const auto& w) { return w.get() == &window; });
   if (it == owned_.end()) return;
   std::unique_ptr<Window> closed = std::move(*it);

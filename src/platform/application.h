@@ -81,6 +81,9 @@ class Application {
   std::vector<Window*> liveWindows() const;
   // The live window that is active, or nullptr.
   Window* activeWindow() const;
+  // The shown windows, frontmost first, as the layer stacked them: a window shown or raised
+  // comes in front, and a modal window stays in front of those shown while it is up.
+  std::vector<Window*> windowsFrontToBack() const;
 
   // The text for a key in the UI language, or the default.
   QString localizedString(const QString& key, const QString& defaultText) const;
@@ -105,6 +108,11 @@ class Application {
   // Called by Window.
   void windowClosed(Window& window);
   void documentActivated(Window& window) { lastActiveDocument_ = &window; }
+  // A window shown or raised comes in front; where no desktop keeps the windows whose modal
+  // loop runs above the others, they are raised again, in their order.
+  void windowBroughtToFront(Window& window);
+  // Tells the other windows, which may be kept beside it.
+  void windowMoved(Window& window);
   // Hands the closed windows whose modal loop has returned to deferred deletion.
   void deleteClosedWindows();
 
@@ -120,6 +128,8 @@ class Application {
   std::map<std::type_index, Window*> windows_;
   std::vector<std::unique_ptr<Window>> owned_;
   std::vector<std::unique_ptr<Window>> closed_;
+  // The live windows that have been shown, backmost first.
+  std::vector<Window*> stacking_;
   MenuHandlers menuHandlers_;
   std::unique_ptr<Translations> translations_;
   friend class ClosedWindow;

@@ -40,4 +40,9 @@ QRect placeBeside(const QRect& parent, const QSize& size, const QRect& area) {
   return place;
 }
 
+QRect placeAtOrBeside(const QRect& wanted, const QRect& parent, const QRect& area) {
+  if (area.isNull() || area.contains(wanted)) return wanted;
+  return placeBeside(parent, wanted.size(), area);
+}
+
 }  // namespace platform

@@ -1,5 +1,5 @@
 #pragma once
-// Where a floating note goes beside the window it speaks of.
+// Where a window goes beside the window it belongs to.
 
 #include <QRect>
 #include <QSize>
@@ -11,5 +11,9 @@ namespace platform {
 // left edge; each kept within `area` (the screen's available part, or null for no bounds). When
 // no side has room, the right-hand place is moved into the area.
 QRect placeBeside(const QRect& parent, const QSize& size, const QRect& area);
+
+// `wanted` when it lies wholly within `area` (or there are no bounds); otherwise the place
+// beside `parent` that placeBeside gives for its size.
+QRect placeAtOrBeside(const QRect& wanted, const QRect& parent, const QRect& area);
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/application.h"
@@ -36,6 +37,12 @@ void WindowWidget::changeEvent(QEvent* event) {
 void WindowWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   window_.handleResize();
+  window_.handleGeometryChange();
+}
+
+void WindowWidget::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  window_.handleGeometryChange();
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event) {
@@ -110,14 +117,17 @@ void Window::setBackColor(std::optional<Color> color) {
 }
 
 void Window::applyFlags() {
+  // A window shown modally is a dialog for the desktop, which keeps it above the window it is
+  // the transient of.
+  const bool modal = frame_ == Frame::MovableModal || modalDepth_ > 0;
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (frame_ == Frame::Floating) flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (frame_ == Frame::MovableModal) flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (modal) flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (closeButton_) flags |= Qt::WindowCloseButtonHint;
   if (minimizeButton_ && frame_ == Frame::Document) flags |= Qt::WindowMinimizeButtonHint;
   const bool wasVisible = widget_->isVisible();
   widget_->setWindowFlags(flags);
-  widget_->setWindowModality(frame_ == Frame::MovableModal ? Qt::ApplicationModal : Qt::NonModal);
+  widget_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
   if (wasVisible) widget_->show();
 }
 
@@ -148,6 +158,41 @@ void Window::setTop(int top) {
   QRect g = widget_->geometry();
   g.moveTop(top);
   widget_->setGeometry(g);
+}
+
+namespace {
+
+// The available part of the screen that holds most of the window: the one under its middle, or
+// the one the desktop gives it when its middle is off every screen.
+QRect screenAreaOf(const QWidget& window) {
+  const QScreen* screen = QGuiApplication::screenAt(window.frameGeometry().center());
+  if (!screen) screen = window.screen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+}  // namespace
+
+QRect Window::frameAt(const QPoint& topLeft, const Window& like) const {
+  widget_->layout()->activate();
+  QRect frame = widget_->frameGeometry();
+  QRect content = widget_->geometry();
+  if (frame == content) {
+    // No frame yet: the desktop will give it one of the kind `like` has.
+    const QRect likeFrame = like.widget_->frameGeometry();
+    const QRect likeContent = like.widget_->geometry();
+    frame.adjust(likeFrame.left() - likeContent.left(), likeFrame.top() - likeContent.top(),
+                 likeFrame.right() - likeContent.right(), likeFrame.bottom() - likeContent.bottom());
+  }
+  return frame.translated(topLeft - content.topLeft());
+}
+
+void Window::placeNear(const Window& anchor, int left, int top) {
+  const QRect wanted = frameAt(QPoint(left, top), anchor);
+  const QRect placed = placeAtOrBeside(wanted, anchor.widget_->frameGeometry(), screenAreaOf(*anchor.widget_));
+  // The content is moved: a window not shown yet has no frame to move.
+  QRect content = widget_->geometry();
+  content.moveTopLeft(QPoint(left, top) + placed.topLeft() - wanted.topLeft());
+  widget_->setGeometry(content);
 }
 
 void Window::setHeight(int height) { setSize(width_, height); }
@@ -214,7 +259,9 @@ void Window::show() {
   const bool floating = frame_ == Frame::Floating;
   QWidget* typingIn = QApplication::activeWindow();
   if (placement_ == Placement::ParentWindow) {
-    if (!wasVisible) placeBesideParent();
+    // Beside the document window the user last worked in, each time it is shown.
+    const Window* parent = application_->lastActiveDocument();
+    if (!wasVisible && parent && parent != this) placeBesideParent(*parent);
   } else {
     placeOnFirstShow();
   }
@@ -222,6 +269,7 @@ void Window::show() {
   widget_->show();
   // A window just shown is in front already.
   if (wasVisible) widget_->raise();
+  application_->windowBroughtToFront(*this);
   if (!floating) {
     widget_->activateWindow();
   } else if (typingIn && typingIn != widget_.get()) {
@@ -243,22 +291,29 @@ void Window::placeOnFirstShow() {
   widget_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
-void Window::placeBesideParent() {
-  // Each time it is shown, beside the document window the user last worked in, covering none
-  // of it, as far as the screen allows.
-  const Window* parent = application_->lastActiveDocument();
-  if (!parent || parent == this) return;
+void Window::placeBesideParent(const Window& parent) {
+  // Covering none of it, as far as the screen allows; it follows the parent until it hides.
+  placedBeside_ = &parent;
   widget_->layout()->activate();
-  const QScreen* screen = parent->widget()->screen();
-  const QRect area = screen ? screen->availableGeometry() : QRect();
-  widget_->move(placeBeside(parent->widget()->frameGeometry(), widget_->frameGeometry().size(), area).topLeft());
+  const QRect placed =
+      placeBeside(parent.widget_->frameGeometry(), widget_->frameGeometry().size(), screenAreaOf(*parent.widget_));
+  widget_->move(placed.topLeft());
+}
+
+void Window::setTransientParent(const Window& parent) {
+  QWindow* parentHandle = parent.widget_->windowHandle();
+  if (!parentHandle) return;
+  // The native window carries the hint from its first showing.
+  widget_->winId();
+  if (QWindow* handle = widget_->windowHandle()) handle->setTransientParent(parentHandle);
 }
 
 void Window::showModal() {
   if (closed_) return;
   Application& app = *application_;
   ++modalDepth_;
-  widget_->setWindowModality(Qt::ApplicationModal);
+  applyFlags();
+  if (const Window* owner = application_->lastActiveDocument(); owner && owner != this) setTransientParent(*owner);
   show();
   QEventLoop loop;
   bool ended = false;
@@ -354,6 +409,20 @@ void Window::handleActivate() {
   // The active window's own menu handlers enable their items.
   if (MenuBar* bar = application_->menuBar()) bar->updateEnabled();
   eventActivate();
+}
+
+void Window::handleGeometryChange() {
+  if (!closed_ && !application_->tearingDown()) application_->windowMoved(*this);
+}
+
+void Window::windowMoved(Window& moved) {
+  if (closed_ || !visible()) return;
+  if (placement_ == Placement::ParentWindow && &moved == placedBeside_) placeBesideParent(moved);
+  eventWindowMoved(moved);
+}
+
+void Window::windowGone(const Window& gone) {
+  if (placedBeside_ == &gone) placedBeside_ = nullptr;
 }
 
 void Window::handleResize() {

@@ -3,6 +3,8 @@
 // Application::instance<W>() on first use; closing a window raises its Close event and ends the
 // instance, so the next use builds a new one whose Open event runs again.
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -70,6 +72,10 @@ class Window {
   int top() const;
   void setLeft(int left);
   void setTop(int top);
+  // Puts the window with its content's top left corner at (left, top) when all of it then lies
+  // on the screen that holds `anchor`; otherwise beside `anchor`, on a side where that screen
+  // has room, covering none of it.
+  void placeNear(const Window& anchor, int left, int top);
   int width() const { return width_; }
   int height() const { return height_; }
   void setHeight(int height);
@@ -86,7 +92,9 @@ class Window {
   bool visible() const;
   void setVisible(bool visible);
   void show();
-  // Shows the window modally; returns once it has closed and its Close event has run.
+  // Shows the window modally, above the document window the user worked in last (for the
+  // desktop too: it is that window's transient) and in front of every window shown while it is
+  // up; returns once it has closed and its Close event has run.
   void showModal();
   // Raises the Close event (once) and ends the instance.
   void close();
@@ -131,6 +139,12 @@ class Window {
   void handleCloseRequest();
   void handleActivate();
   void handleResize();
+  // The window moved or changed size: the windows kept beside it follow.
+  void handleGeometryChange();
+  // Another window moved or changed size.
+  void windowMoved(Window& moved);
+  // Another window closed.
+  void windowGone(const Window& gone);
   void handleReturnKey();
   void handleEscapeKey();
 
@@ -138,12 +152,18 @@ class Window {
   virtual void eventOpen() {}
   virtual void eventClose() {}
   virtual void eventActivate() {}
+  // Another window of the application moved or changed size while this one is shown.
+  virtual void eventWindowMoved(Window& /*moved*/) {}
 
  private:
   void applyFlags();
   void orderTabChain();
   void placeOnFirstShow();
-  void placeBesideParent();
+  void placeBesideParent(const Window& parent);
+  // The window's frame with its content's top left corner at `topLeft`: before its first
+  // showing the window has no frame yet, and is given that of `like`.
+  QRect frameAt(const QPoint& topLeft, const Window& like) const;
+  void setTransientParent(const Window& parent);
   void applySize();
   void moveLockedControls(int dw, int dh);
 
@@ -156,6 +176,8 @@ class Window {
   Frame frame_ = Frame::Document;
   Placement placement_ = Placement::Default;
   bool placed_ = false;
+  // The window a note was put beside, which it follows while it is shown.
+  const Window* placedBeside_ = nullptr;
   bool resizable_ = false;
   bool closeButton_ = true;
   bool minimizeButton_ = true;

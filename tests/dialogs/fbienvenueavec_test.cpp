@@ -104,6 +104,28 @@ INSTANTIATE_TEST_SUITE_P(Languages, WelcomeAtFirstStart,
                                            LanguageCase{"", nullptr, false, false, "万", true}),
                          [](const auto& info) { return languageTestName(info.param.language); });
 
+// The main window is up behind the welcome window, its keys still blank. Where no desktop keeps
+// the order, the welcome window stays in front of it, also when start-up or anything else shows
+// the main window again; for a desktop that keeps it, it is the main window's transient.
+TEST_F(WelcomeTest, StaysInFrontOfTheMainWindow) {
+  bool shown = false;
+  onNextModal([&](platform::Window& w) {
+    shown = true;
+    Fpr& main = fpr();
+    ASSERT_TRUE(main.visible());
+    ASSERT_NE(w.widget()->windowHandle(), nullptr);
+    EXPECT_EQ(w.widget()->windowHandle()->transientParent(), main.widget()->windowHandle());
+    EXPECT_EQ(application().windowsFrontToBack(), (std::vector<platform::Window*>{&w, &main}));
+    main.setVisible(true);
+    processEvents();
+    EXPECT_EQ(application().windowsFrontToBack(), (std::vector<platform::Window*>{&w, &main}));
+    pressInWelcome("PushButton2");
+  });
+  startWithoutPrefs();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(application().windowsFrontToBack(), (std::vector<platform::Window*>{&fpr()}));
+}
+
 // ---- Closing ----
 
 enum class Closing { Ok, CloseBox, Escape };

@@ -99,6 +99,61 @@ TEST_F(MismatchNoteTest, OpensBesideTheMainWindowCoveringNoneOfItsControls) {
   }
 }
 
+// The note goes with the main window, beside it and on the screen, never over its keys: a click
+// where a key shows reaches the key.
+TEST_F(MismatchNoteTest, FollowsTheMainWindowWhenThatMoves) {
+  startWith(CharacterTable::SimplifiedUsual);
+  press(QStringLiteral("DisclosureTriangle1"));
+  fpr().widget()->move(100, 100);
+  processEvents();
+  convert(QStringLiteral("壹萬貳仟"));
+  ASSERT_TRUE(noteShown());
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  // Where the right-hand side has no room, where neither side has, and back.
+  for (const QPoint& mainAt : {QPoint(400, 300), QPoint(200, 150), QPoint(0, 100)}) {
+    SCOPED_TRACE(::testing::PrintToString(mainAt));
+    fpr().widget()->move(mainAt);
+    processEvents();
+    ASSERT_TRUE(noteShown());
+    const QRect placed = note()->widget()->frameGeometry();
+    EXPECT_TRUE(screen.contains(placed));
+    EXPECT_FALSE(placed.intersects(fpr().widget()->frameGeometry()));
+    for (const char* key : {"BB10", "BB1", "BBe", "BevelButton2"}) {
+      QWidget* button = fpr().key(QString::fromLatin1(key))->widget();
+      const QPoint middle = button->mapToGlobal(button->rect().center());
+      QWidget* under = QApplication::widgetAt(middle);
+      ASSERT_NE(under, nullptr) << key;
+      EXPECT_EQ(under->window(), fpr().widget()) << key << " under the note";
+    }
+  }
+}
+
+// The note speaks of the Chinese field: folding the converter away hides it, and unfolding it
+// again does not bring it back.
+TEST_F(MismatchNoteTest, HidesWhenTheConverterFolds) {
+  startWith(CharacterTable::SimplifiedUsual);
+  for (const bool byMenu : {false, true}) {
+    SCOPED_TRACE(byMenu ? "menu" : "triangle");
+    auto foldOrUnfold = [&] {
+      if (byMenu) {
+        chooseMenu(QStringLiteral("FenetreConvertisseur"));
+      } else {
+        press(QStringLiteral("DisclosureTriangle1"));
+      }
+    };
+    foldOrUnfold();
+    ASSERT_TRUE(fpr().DisclosureTriangle1->value());
+    convert(QStringLiteral("壹"));
+    ASSERT_TRUE(noteShown());
+    foldOrUnfold();
+    EXPECT_FALSE(noteShown());
+    foldOrUnfold();
+    EXPECT_FALSE(noteShown());
+    EXPECT_EQ(chineseField(), QStringLiteral("壹"));
+    foldOrUnfold();
+  }
+}
+
 TEST_F(MismatchNoteTest, NamesNoTableWhenNoneIsMarked) {
   startWith(CharacterTable::SimplifiedUsual);
   for (platform::MenuItem* item :

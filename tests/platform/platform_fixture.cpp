@@ -12,6 +12,7 @@ PlatformTest::PlatformTest() {
   WindowA::log() = {};
   WindowB::log() = {};
   WindowC::log() = {};
+  WindowD::log() = {};
   auto services = std::make_unique<RecordingServices>();
   services_ = services.get();
   services_->languages = {QStringLiteral("en")};
@@ -28,6 +29,7 @@ void PlatformTest::endApplication() {
   WindowA::log().onClose = nullptr;
   WindowB::log().onClose = nullptr;
   WindowC::log().onClose = nullptr;
+  WindowD::log().onClose = nullptr;
 }
 
 void PlatformTest::installEditMenu() {

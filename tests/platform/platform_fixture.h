@@ -54,6 +54,7 @@ class TestWindow : public platform::Window {
 using WindowA = TestWindow<1>;
 using WindowB = TestWindow<2>;
 using WindowC = TestWindow<3>;
+using WindowD = TestWindow<4>;
 
 class PlatformTest : public ::testing::Test {
  protected:
@@ -85,10 +86,3 @@ class PlatformTest : public ::testing::Test {
 };
 
 }  // namespace platform_test
-
-QT_BEGIN_NAMESPACE
-// Rectangles in test messages as left, top, width × height.
-inline void PrintTo(const QRect& r, std::ostream* os) {
-  *os << r.left() << ", " << r.top() << ", " << r.width() << " x " << r.height();
-}
-QT_END_NAMESPACE

@@ -23,6 +23,7 @@ using platform_test::PlatformTest;
 using platform_test::WindowA;
 using platform_test::WindowB;
 using platform_test::WindowC;
+using platform_test::WindowD;
 
 class WindowTest : public PlatformTest {};
 
@@ -501,6 +502,63 @@ TEST(PlaceBesideTest, TakesTheFirstSideWithRoomOnTheScreen) {
       EXPECT_TRUE(c.area.contains(place)) << c.what;
     }
   }
+}
+
+TEST(PlaceAtOrBesideTest, KeepsTheWantedPlaceOnlyWhereItFits) {
+  const QRect screen(0, 0, 800, 600);
+  const QRect parent(400, 100, 281, 320);
+  const QSize size(280, 296);
+  struct Case {
+    const char* what;
+    QPoint wanted;
+    QRect area;
+    QPoint expected;
+  };
+  const std::vector<Case> cases = {
+      {"wholly on the screen", {100, 50}, screen, {100, 50}},
+      {"touching its edges", {520, 304}, screen, {520, 304}},
+      {"a pixel beyond its right edge", {521, 100}, screen, {112, 124}},
+      {"a pixel beyond its bottom edge", {100, 305}, screen, {112, 124}},
+      {"anywhere when there is no screen", {2000, -50}, QRect(), {2000, -50}},
+  };
+  for (const Case& c : cases) {
+    const QRect place = platform::placeAtOrBeside(QRect(c.wanted, size), parent, c.area);
+    EXPECT_EQ(place, QRect(c.expected, size)) << c.what;
+  }
+}
+
+// Where no desktop keeps the order, a modal window stays in front of the windows shown or
+// raised while it is up, and a window shown modally from it comes in front of it; for a
+// desktop, it is the transient of the document window the user worked in last.
+TEST_F(PlacementTest, AModalWindowStaysInFrontOfTheOthersWhileItIsUp) {
+  WindowA& document = app().instance<WindowA>();
+  processEvents();
+  ASSERT_EQ(app().lastActiveDocument(), &document);
+  using Order = std::vector<Window*>;
+  bool sawInner = false;
+  services().onNextModal([&](Window& outer) {
+    EXPECT_EQ(outer.widget()->windowHandle()->transientParent(), document.widget()->windowHandle());
+    EXPECT_EQ(app().windowsFrontToBack(), (Order{&outer, &document}));
+    document.show();
+    EXPECT_EQ(app().windowsFrontToBack(), (Order{&outer, &document}));
+    WindowC& other = app().instance<WindowC>();
+    EXPECT_EQ(app().windowsFrontToBack(), (Order{&outer, &other, &document}));
+    services().onNextModal([&](Window& inner) {
+      sawInner = true;
+      EXPECT_EQ(app().windowsFrontToBack(), (Order{&inner, &outer, &other, &document}));
+      document.show();
+      EXPECT_EQ(app().windowsFrontToBack(), (Order{&inner, &outer, &document, &other}));
+      inner.close();
+    });
+    app().instance<WindowD>().showModal();
+    outer.close();
+  });
+  const auto builtHidden = [](Window& w) { w.setVisibleAtCreation(false); };
+  WindowB::log().onOpen = builtHidden;
+  WindowD::log().onOpen = builtHidden;
+  app().instance<WindowB>().showModal();
+  EXPECT_TRUE(sawInner);
+  EXPECT_EQ(app().windowsFrontToBack(), (Order{&document, app().liveInstance<WindowC>()}));
 }
 
 TEST_F(PlacementTest, AWindowOnTheMainScreenIsCentredThereOnItsFirstShowing) {

@@ -1,7 +1,11 @@
 #pragma once
-// QString in test messages: the text and its code points, since 〇, 零 and ○ look alike.
+// QString in test messages: the text and its code points, since 〇, 零 and ○ look alike; and
+// places and rectangles of windows and controls.
 
 #include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <ostream>
 
@@ -17,4 +21,11 @@ inline void PrintTo(const QString& text, std::ostream* os) {
   }
   *os << ']';
 }
+
+// Rectangles as left, top, width × height.
+inline void PrintTo(const QRect& r, std::ostream* os) {
+  *os << r.left() << ", " << r.top() << ", " << r.width() << " x " << r.height();
+}
+inline void PrintTo(const QPoint& p, std::ostream* os) { *os << p.x() << ", " << p.y(); }
+inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << " x " << s.height(); }
 QT_END_NAMESPACE
