@@ -108,8 +108,6 @@ class Fpr : public platform::Window {
   void AddMenuHandlers();
   // What every keypad key does (keypad_keys.cpp).
   void keyPressed(const QString& name);
-  // The display's text becomes the number being entered again, unless a result is shown.
-  void rereadDisplay();
   // Routes the keypad to a converter field and converts from it, as a click into it does.
   void routeToChineseField();
   // False when an out-of-range flag kept the field from converting.

@@ -25,19 +25,10 @@ void Fpr::EFcr_TextChange() {
 }
 
 void Fpr::routeToChineseField() {
-  App& a = app();
-  const VueFpr::Evenement evenement(a.vueFpr());
-  a.position = 2;
+  const VueFpr::Evenement evenement(app().vueFpr());
+  // Reading the field may raise the note again.
   fouimais::hide();
-  // The writer's markers are no Chinese text: read, they would wipe out the Arabic text that
-  // raised them.
-  if (ArabeChinois::estMarqueur(a.vue().chinois())) return;
-  // The field is judged anew from a reset reader, so a text refused before gets a fresh reading.
-  a.chinoisarabe.fouimaisdemandee = 0;
-  a.chinoisarabe.initialisernombre();
-  a.vue().setArabe(QString());
-  a.chinoisarabe.textaarabiser = a.vue().chinois();
-  a.chinoisarabe.arabisertexte();
+  app().clicchinois();
 }
 
 bool Fpr::EFca_MouseDown(int, int) {
@@ -49,13 +40,8 @@ bool Fpr::EFca_MouseDown(int, int) {
 }
 
 bool Fpr::routeToArabicField() {
-  App& a = app();
-  const VueFpr::Evenement evenement(a.vueFpr());
-  a.position = 3;
-  // After an out-of-range number the field is left as it is, with its message already shown.
-  if (a.arabechinois.tropbig) return false;
-  a.arabechinois.crchange();
-  return true;
+  const VueFpr::Evenement evenement(app().vueFpr());
+  return app().clicarabe();
 }
 
 bool Fpr::EFcr_MouseDown(int, int) {
@@ -76,20 +62,9 @@ void Fpr::EFcr_TabFocus() {
   if (DisclosureTriangle1->value()) routeToArabicField();
 }
 
-void Fpr::rereadDisplay() {
-  App& a = app();
-  if (a.etat == 2) return;
-  a.chinoisarabe.textaarabiser = a.vue().affichage();
-  a.chinoisarabe.initialisernombre();
-  a.chinoisarabe.arabisertexte();
-}
-
 bool Fpr::Canvas4_MouseDown(int, int) {
-  App& a = app();
-  const VueFpr::Evenement evenement(a.vueFpr());
-  if (a.position != 1) Canvas4->setFocus();
-  a.position = 1;
-  rereadDisplay();
+  const VueFpr::Evenement evenement(app().vueFpr());
+  if (app().clicaffichage()) Canvas4->setFocus();
   fouimais::hide();
   return false;
 }

@@ -26,12 +26,11 @@ void Fpr::DisclosureTriangle1_Action() {
   // A converter field that had the input gives it back to the calculator, and the display's
   // number becomes the one being entered again, as a click on the display makes it: the
   // reader may hold the field's number.
-  app().position = 1;
   // A note that this reading of the display raises is not about the converter; one already up
   // stays while the converter is out, and goes with the field it speaks of when it folds.
   const fouimais* note = application().liveInstance<fouimais>();
   const bool noteUp = note != nullptr && note->visible();
-  rereadDisplay();
+  app().clicaffichage();
   if (!noteUp || !DisclosureTriangle1->value()) fouimais::hide();
   platform::ClearFocus();
   if (DisclosureTriangle1->value()) {

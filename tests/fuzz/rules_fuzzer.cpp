@@ -81,13 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   switch ((choix >> 2) & 3) {
     case 0:
-      calc.position = 2;
+      calc.clicchinois();
       vue.chinois_ = QString::fromUtf8(reste, taille);
       calc.chinoisarabe.cachange();
       if (!texteArabeValide(vue.arabe())) __builtin_trap();
       break;
     case 1:
-      calc.position = 3;
+      calc.clicarabe();
       vue.arabe_ = QString::fromUtf8(reste, taille);
       calc.arabechinois.crchange();
       break;

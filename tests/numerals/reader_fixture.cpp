@@ -27,21 +27,8 @@ void ReaderFixture::keyIn(const QString& text) {
 }
 
 void ReaderFixture::readDisplayText(const QString& text) {
-  ChinoisArabe& r = reader();
-  application().position = 1;
-  r.initialisernombre();
-  r.textaarabiser = text;
-  r.arabisertexte();
-}
-
-void ReaderFixture::readInConverter(const QString& text, int fouimaisdemandee) {
-  ChinoisArabe& r = reader();
-  application().position = 2;
-  r.fouimaisdemandee = fouimaisdemandee;
-  r.initialisernombre();
-  fpr().EFcr->setText(QString());
-  r.textaarabiser = text;
-  r.arabisertexte();
+  if (application().routage() != Cible::affichage) click(QStringLiteral("Canvas4"));
+  reader().relire(text);
 }
 
 bool ReaderFixture::echoItalic() { return fpr().StaticText11->italic(); }

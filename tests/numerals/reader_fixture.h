@@ -24,9 +24,6 @@ class ReaderFixture : public AppFixture {
   // The state after a whole text read by the reader itself, as the calculator engine and the
   // delete key ask for it.
   void readDisplayText(const QString& text);
-  // A whole text read as the converter reads its Chinese field, into a cleared Arabic field;
-  // fouimaisdemandee -1 leaves the note out, 0 lets a character of another table ask for it.
-  void readInConverter(const QString& text, int fouimaisdemandee);
 
   bool echoItalic();
   bool arabicItalic();

@@ -100,9 +100,13 @@ TEST_F(WriterFieldTest, ANewTextAfterAnOutOfRangeOneIsWrittenAgain) {
 
 TEST_F(WriterFieldTest, OutsideTheArabicFieldOnlyTrims) {
   fpr().EFca->setText(QStringLiteral("三"));
-  for (int position : {1, 2}) {
+  const struct {
+    const char* clicked;
+    int position;
+  } routes[] = {{"Canvas4", 1}, {"EFca", 2}};
+  for (const auto& [clicked, position] : routes) {
     SCOPED_TRACE(position);
-    application().position = position;
+    click(QString::fromLatin1(clicked));
     fpr().EFcr->setText(QStringLiteral(" 1234567890123 "));
     writer().crchange();
     EXPECT_EQ(arabicField(), QStringLiteral("1234567890123"));

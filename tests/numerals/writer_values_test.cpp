@@ -43,14 +43,14 @@ TEST_F(WriterValuesTest, ValuesOutOfRangeAreReportedOnceEach) {
 }
 
 TEST_F(WriterValuesTest, OutOfRangeWhileTypingChineseGivesTheChineseFieldTheFocus) {
-  application().position = 2;
+  click(QStringLiteral("EFca"));
   EXPECT_EQ(writer().tradenchinoisdevaleur(1e13), QString());
   EXPECT_EQ(application().focusedControl(), fpr().EFca);
   EXPECT_EQ(services().messages.size(), 1);
 }
 
 TEST_F(WriterValuesTest, InTheArabicFieldAValueIsShownInTheChineseField) {
-  application().position = 3;
+  click(QStringLiteral("EFcr"));
   EXPECT_EQ(writer().tradenchinoisdevaleur(110.0), QStringLiteral("一百一十"));
   EXPECT_EQ(chineseField(), QStringLiteral("一百一十"));
   EXPECT_EQ(writer().tradenchinoisdevaleur(1e12), QString());

@@ -92,11 +92,9 @@ class RoundTrip : public RulesFixture, public ::testing::WithParamInterface<Char
   void checkByTheRules(long long n) {
     for (const QString& text : textsOf(n)) {
       ChinoisArabe& r = calc.chinoisarabe;
-      calc.position = 3;
+      if (calc.routage() != Cible::arabe) calc.clicarabe();
       r.fouimaisdemandee = -1;
-      r.initialisernombre();
-      r.textaarabiser = text;
-      r.arabisertexte();
+      r.relire(text);
       if (r.tradenarabe != QString::number(n) || r.longeur != text.size()) {
         ADD_FAILURE() << text.toStdString() << " reads " << r.tradenarabe.toStdString() << " with "
                       << text.size() - r.longeur << " characters refused, not " << n;

@@ -49,24 +49,32 @@ void RulesFixture::appuyer(const QString& caption) {
   clavier::appuyer(calc, *touche);
 }
 
+void RulesFixture::cliquerChampVide(Cible champ) {
+  // Emptied first, so that the click has nothing of its own to read or write out.
+  if (champ == Cible::chinois) {
+    vue.chinois_.clear();
+    calc.clicchinois();
+  } else {
+    vue.arabe_.clear();
+    calc.clicarabe();
+  }
+}
+
 void RulesFixture::convertirChinois(const QString& texte) {
-  calc.position = 2;
+  cliquerChampVide(Cible::chinois);
   vue.chinois_ = texte;
   calc.chinoisarabe.cachange();
 }
 
 void RulesFixture::convertirArabe(const QString& texte) {
-  calc.position = 3;
+  cliquerChampVide(Cible::arabe);
   vue.arabe_ = texte;
   calc.arabechinois.crchange();
 }
 
 void RulesFixture::lireAuConvertisseur(const QString& texte, int fouimaisdemandee) {
-  ChinoisArabe& lecteur = calc.chinoisarabe;
-  calc.position = 2;
-  lecteur.fouimaisdemandee = fouimaisdemandee;
-  lecteur.initialisernombre();
-  vue.arabe_.clear();
-  lecteur.textaarabiser = texte;
-  lecteur.arabisertexte();
+  // The click leaves the Arabic field cleared.
+  cliquerChampVide(Cible::chinois);
+  calc.chinoisarabe.fouimaisdemandee = fouimaisdemandee;
+  calc.chinoisarabe.relire(texte);
 }

@@ -25,6 +25,8 @@ class RulesFixture : public ::testing::Test {
   void appuyer(const QString& caption);
   // The separator that ends every line of the tape and of the history.
   static QString sep() { return QString(QChar(12)); }
+  // A click into a converter field, emptied first: the keys go to it.
+  void cliquerChampVide(Cible champ);
   // The converter: the Chinese field or the Arabic field holds the text, as after typing it.
   void convertirChinois(const QString& texte);
   void convertirArabe(const QString& texte);

@@ -14,7 +14,7 @@ class WriterRoundTripTest : public RulesFixture, public ::testing::WithParamInte
   // Writes the value as the calculator does, reads the text back as the converter does, and
   // reports a value that does not come back as its own Arabic text.
   void roundTrip(double value) {
-    calc.position = 1;
+    calc.clicaffichage();
     ArabeChinois& writer = calc.arabechinois;
     const QString chinese = writer.tradenchinoisdevaleur(value);
     const QString arabic = writer.tradenarabedevaleur(value);

@@ -15,8 +15,8 @@ void Calculette::initialisercalculette() {
   persev = false;
   chinoisarabe.initialisernombre();
   operation = 0;
-  position = 1;
-  etat = 0;
+  router(Cible::affichage);
+  etat = Etat::premier;
   // An out-of-range number of the calculation left behind no longer stops anything.
   arabechinois.tropbig = false;
   vue_.setOperateur(QString());
@@ -34,36 +34,34 @@ void Calculette::initialisercalculette() {
 
 void Calculette::operationdemandee() {
   finoperation = FinOperation::normale;
-  if (etat == 0) {
+  if (etat == Etat::premier) {
     // The display holds the first operand.
     N1texte = vue_.affichage();
-    chinoisarabe.textaarabiser = N1texte;
-    chinoisarabe.initialisernombre();
-    chinoisarabe.arabisertexte();
+    chinoisarabe.relire(N1texte);
     N1valeur = chinoisarabe.actuel * chinoisarabe.negatif;
     historique.noterTotal(N1valeur);
-  } else if (etat == 1) {
+  } else if (etat == Etat::second) {
     effectueroperation();
     if (finoperation == FinOperation::divisionparzero) return;
     if (finoperation == FinOperation::horslimites) return;
     N1texte = N3texte;
     N1valeur = N3valeur;
     historique.noterTotal(N1valeur);
-  } else if (etat == 2) {
+  } else if (etat == Etat::resultat) {
     // The full result, not the value of its written text, is the running total.
     N1valeur = N3valeur;
     historique.noterTotal(N1valeur);
   }
   vue_.setAffichage(QString());
   vue_.focus(Cible::affichage);
-  position = 1;
+  router(Cible::affichage);
   chinoisarabe.initialisernombre();
-  etat = 1;
+  etat = Etat::second;
 }
 
 void Calculette::egaledemande() {
   finoperation = FinOperation::normale;
-  if (etat != 1 || vue_.affichage().isEmpty()) return;
+  if (etat != Etat::second || vue_.affichage().isEmpty()) return;
   effectueroperation();
   if (finoperation == FinOperation::divisionparzero) return;
   if (finoperation == FinOperation::horslimites) {
@@ -74,7 +72,7 @@ void Calculette::egaledemande() {
   vue_.setAffichage(N3texte);
   adapterecran();
   vue_.focus(Cible::affichage);
-  position = 1;
+  router(Cible::affichage);
 
   n0valeur = N3valeur;
   vue_.setEcho(arabechinois.tradenarabedevaleur(n0valeur));
@@ -91,8 +89,8 @@ void Calculette::egaledemande() {
   historique.modifiertligne();
 
   vue_.focus(Cible::affichage);
-  position = 1;
-  etat = 2;
+  router(Cible::affichage);
+  etat = Etat::resultat;
 
   historique.recommencer(N3texte, N3valeur);
   persev = true;
@@ -101,9 +99,7 @@ void Calculette::egaledemande() {
 void Calculette::effectueroperation() {
   N2texte = vue_.affichage();
   // Reading the display anew rebuilds the reader's state from the second operand.
-  chinoisarabe.initialisernombre();
-  chinoisarabe.textaarabiser = N2texte;
-  chinoisarabe.arabisertexte();
+  chinoisarabe.relire(N2texte);
   N2valeur = chinoisarabe.actuel * chinoisarabe.negatif;
 
   switch (operation) {

@@ -40,6 +40,20 @@ class Calculette : public EtatApp, private ChinoisArabe::Hote, private ArabeChin
   // ◁◁: the calculator or the routed converter field emptied.
   void effacertout();
 
+  // Where the keys go.
+  Cible routage() const override { return static_cast<Cible>(position); }
+  // The clicks that route the keys; the window gives the focus. A click on the display, or the
+  // converter folded or unfolded: the keys go to the calculator, whose display becomes the
+  // number being entered again unless a result is shown. Returns whether the keys went
+  // elsewhere before: then the display takes the focus again.
+  bool clicaffichage();
+  // A click on the Chinese field: the keys go to it, and its text is read afresh.
+  void clicchinois();
+  // A click on the Arabic field: the keys go to it, and its text is written out afresh unless
+  // the last number was out of range. Returns whether it was written out; only then does the
+  // field take the focus.
+  bool clicarabe();
+
   void initialisercalculette();
   void operationdemandee();
   void egaledemande();
@@ -57,10 +71,11 @@ class Calculette : public EtatApp, private ChinoisArabe::Hote, private ArabeChin
   bool derniereOperationArretee() const;
 
  private:
+  // Only the keys, the clicks and the calculator move the routing.
+  void router(Cible cible) { position = static_cast<int>(cible); }
   // What the reader and the writer show, on the display, the tape and history lines, or in the
   // converter fields.
-  int routage() const override { return position; }
-  bool resultatAffiche() const override { return etat == 2; }
+  bool resultatAffiche() const override { return etat == Etat::resultat; }
   bool echoAffichageItalique() override { return verifier1italique(); }
   bool echoChampItalique() override { return verifier2italique(); }
   void montrerNombre(const QString& caracteres, const QString& arabe, bool italique, double valeur) override;

@@ -4,10 +4,22 @@
 
 #include <QString>
 
+#include "calcul/cible.h"
 #include "numeraux/caracteres.h"
 
+// The values of EtatApp::etat.
+namespace Etat {
+// Entering the first operand.
+inline constexpr int premier = 0;
+// An operator chosen: entering the second operand.
+inline constexpr int second = 1;
+// The result of "=" shown.
+inline constexpr int resultat = 2;
+}  // namespace Etat
+
 struct EtatApp : Caracteres {
-  int etat = 0;
+  // The calculator's state: one of Etat's values.
+  int etat = Etat::premier;
   QString N1texte;
   double N1valeur = 0;
   QString N2texte;
@@ -17,5 +29,6 @@ struct EtatApp : Caracteres {
   int operation = 0;
   double n0valeur = 0;
   bool persev = false;
+  // Where key input goes: the code of one of Cible's three places.
   int position = 0;
 };

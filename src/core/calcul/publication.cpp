@@ -5,7 +5,7 @@
 #include "numeraux/caracteresreconnus.h"
 
 void Calculette::montrerNombre(const QString& caracteres, const QString& arabe, bool italique, double valeur) {
-  if (position == 1) {
+  if (routage() == Cible::affichage) {
     n0valeur = valeur;
     vue_.setAffichage(caracteres);
     adapterecran();
@@ -16,31 +16,31 @@ void Calculette::montrerNombre(const QString& caracteres, const QString& arabe, 
     // A lone minus shows "-" and not "-0".
     vue_.setEcho(caracteresreconnus::estMoins(vue_.affichage()) ? QStringLiteral("-") : arabe);
   }
-  if (position == 2) {
+  if (routage() == Cible::chinois) {
     vue_.setArabeItalique(italique);
     vue_.setArabe(caracteresreconnus::estMoins(vue_.chinois()) ? QStringLiteral("-") : arabe);
   }
 }
 
 void Calculette::montrerRefus() {
-  if (position == 1) {
+  if (routage() == Cible::affichage) {
     vue_.message(Message::ecritureincorrecte);
     vue_.focus(Cible::affichage);
-  } else if (position == 2) {
+  } else if (routage() == Cible::chinois) {
     // An unchanged marker raises no text change, so a long refused text costs one write.
     vue_.setArabe(ChinoisArabe::kTexteRefuse);
   }
 }
 
 void Calculette::montrerNombreNouveau() {
-  if (position == 1) {
+  if (routage() == Cible::affichage) {
     vue_.setAffichage(QString());
     adapterecran();
     vue_.focus(Cible::affichage);
     n0valeur = 0;
     // A new number starts upright, so that its point and separators are judged on their own.
     vue_.setEchoItalique(false);
-  } else if (position == 2) {
+  } else if (routage() == Cible::chinois) {
     vue_.setArabeItalique(false);
   }
 }
@@ -78,9 +78,9 @@ void Calculette::ecritureDuChamp() { vue_.setArabeItalique(false); }
 void Calculette::montrerChinois(const QString& texte) { vue_.setChinois(texte); }
 
 void Calculette::montrerHorsLimites() {
-  if (position == 3) vue_.setChinois(ArabeChinois::kHorsLimites);
+  if (routage() == Cible::arabe) vue_.setChinois(ArabeChinois::kHorsLimites);
   vue_.message(Message::horslimites);
   vue_.focus(Cible::aucune);
-  if (position == 2) vue_.focus(Cible::chinois);
-  if (position == 3) vue_.focus(Cible::arabe);
+  if (routage() == Cible::chinois) vue_.focus(Cible::chinois);
+  if (routage() == Cible::arabe) vue_.focus(Cible::arabe);
 }

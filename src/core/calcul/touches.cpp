@@ -18,8 +18,8 @@ bool estUnite(int code) {
 void Calculette::demarrer() {
   chinoisarabe.efcamauvais = false;
   vue_.setChinois(QString());
-  position = 1;
-  etat = 0;
+  router(Cible::affichage);
+  etat = Etat::premier;
   chinoisarabe.negatif = 1;
   chinoisarabe.fouimaisdemandee = -1;
   n0valeur = 0;
@@ -35,11 +35,11 @@ void Calculette::demarrer() {
 Cible Calculette::touche(const QString& caractere, int code) {
   // The character is recorded first, whatever the key then does.
   chinoisarabe.caractereEnCours = caractere;
-  if (position == 2) return Cible::chinois;
+  if (routage() == Cible::chinois) return Cible::chinois;
   // The same Chinese character goes into the Arabic field, judged there like typed text.
-  if (position == 3) return Cible::arabe;
-  if (position != 1) return Cible::aucune;
-  if (etat == 2) {
+  if (routage() == Cible::arabe) return Cible::arabe;
+  if (routage() != Cible::affichage) return Cible::aucune;
+  if (etat == Etat::resultat) {
     if (estUnite(code)) return Cible::aucune;
     // A digit starts a new calculation.
     initialisercalculette();
@@ -50,7 +50,7 @@ Cible Calculette::touche(const QString& caractere, int code) {
 }
 
 void Calculette::toucheoperateur(int code, const QString& mot) {
-  if (position != 1) return;
+  if (routage() != Cible::affichage) return;
   const QString display = vue_.affichage();
   const QString shown = vue_.operateur();
   if (display.isEmpty() && shown.isEmpty()) return;
@@ -82,12 +82,12 @@ void Calculette::toucheoperateur(int code, const QString& mot) {
     historique.ajouterop();
   }
   vue_.focus(Cible::affichage);
-  position = 1;
+  router(Cible::affichage);
   vue_.setEcho(QString());
 }
 
 void Calculette::toucheegale() {
-  if (position != 1) return;
+  if (routage() != Cible::affichage) return;
   if (verifier1italique()) {
     chinoisarabe.refuse();
     return;
@@ -96,11 +96,11 @@ void Calculette::toucheegale() {
 }
 
 Cible Calculette::unpas() {
-  if (position == 2) return Cible::chinois;
-  if (position == 3) return Cible::arabe;
-  if (position != 1 || etat == 2) return Cible::aucune;
+  if (routage() == Cible::chinois) return Cible::chinois;
+  if (routage() == Cible::arabe) return Cible::arabe;
+  if (routage() != Cible::affichage || etat == Etat::resultat) return Cible::aucune;
 
-  if (etat == 1 && vue_.affichage().isEmpty()) {
+  if (etat == Etat::second && vue_.affichage().isEmpty()) {
     // Step back over the last operator, to the operand before it, through the history.
     const int jj = historique.jj;
     if (jj < 2) return Cible::aucune;
@@ -109,7 +109,7 @@ Cible Calculette::unpas() {
     if (jj < 3) {
       if (!persev) {
         // Back to the first operand: nothing is pending any more.
-        etat = 0;
+        etat = Etat::premier;
         operation = 0;
         vue_.setOperateur(QString());
         actualiserst13();
@@ -130,20 +130,16 @@ Cible Calculette::unpas() {
     historique.jj = jj - 2;
     // The restored text becomes the number being entered, with its echo and value; the reset
     // also gives the display the focus.
-    chinoisarabe.textaarabiser = vue_.affichage();
-    chinoisarabe.initialisernombre();
-    chinoisarabe.arabisertexte();
+    chinoisarabe.relire(vue_.affichage());
     ecriresurbande.effaceropera();
-    if (vue_.operateur().compare(ce, Qt::CaseInsensitive) == 0) etat = 2;
+    if (vue_.operateur().compare(ce, Qt::CaseInsensitive) == 0) etat = Etat::resultat;
     return Cible::aucune;
   }
 
   // Delete the last character: the shortened text is read again from a fresh reader.
   const QString display = vue_.affichage();
-  chinoisarabe.textaarabiser = texte::Left(display, texte::Len(display) - 1);
-  chinoisarabe.initialisernombre();
-  chinoisarabe.arabisertexte();
-  if (etat == 0 && vue_.affichage().isEmpty()) ecriresurbande.effacerprovisoir();
+  chinoisarabe.relire(texte::Left(display, texte::Len(display) - 1));
+  if (etat == Etat::premier && vue_.affichage().isEmpty()) ecriresurbande.effacerprovisoir();
   if (vue_.operateur().isEmpty() && vue_.affichage().isEmpty()) {
     ecriresurbande.points.clear();
     ecriresurbande.rafraichir();
@@ -153,7 +149,7 @@ Cible Calculette::unpas() {
 
 void Calculette::effacertout() {
   chinoisarabe.initialisernombre();
-  if (position == 1) {
+  if (routage() == Cible::affichage) {
     const QString first = texte::Left(ecriresurbande.textebandeprovisoir, 1);
     initialisercalculette();
     // A calculation that ran on from a result took that result line's separator; give it back.
@@ -162,6 +158,6 @@ void Calculette::effacertout() {
       ecriresurbande.textebandedefinitif += texte::Chr(12);
     }
   }
-  if (position == 2) vue_.setChinois(QString());
-  if (position == 3) vue_.setArabe(QString());
+  if (routage() == Cible::chinois) vue_.setChinois(QString());
+  if (routage() == Cible::arabe) vue_.setArabe(QString());
 }

@@ -5,8 +5,7 @@
 
 #include <QString>
 
-// Where the keyboard focus goes; aucune takes it from every control.
-enum class Cible { aucune, affichage, chinois, arabe };
+#include "calcul/cible.h"
 
 // The messages that the rules show in a message box.
 enum class Message { ecritureincorrecte, horslimites, parzero };

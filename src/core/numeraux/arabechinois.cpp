@@ -103,7 +103,7 @@ void ArabeChinois::crchange() {
   const QString trimmed = hote_.champArabeRogne();
   rendTexteNettoye_ = false;
   // Text that the reader puts here while the user types Chinese is only trimmed.
-  if (hote_.routage() != 3) return;
+  if (hote_.routage() != Cible::arabe) return;
   hote_.ecritureDuChamp();
   stoperreur = false;
   textachinoiserbrut = trimmed;
@@ -256,7 +256,7 @@ void ArabeChinois::partiedecimale() {
 }
 
 void ArabeChinois::affichertradenchinois() {
-  if (hote_.routage() == 3) hote_.montrerChinois(tradenchinois);
+  if (hote_.routage() == Cible::arabe) hote_.montrerChinois(tradenchinois);
 }
 
 void ArabeChinois::erreur() {

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "calcul/cible.h"
 #include "numeraux/caracteres.h"
 
 class ArabeChinois {
@@ -12,9 +13,9 @@ class ArabeChinois {
   class Hote {
    public:
     virtual ~Hote() = default;
-    // 1 the calculator display, 2 the Chinese field, 3 the Arabic field: only then does the
-    // writer write into the Chinese field.
-    virtual int routage() const = 0;
+    // Where the keys go: only while it is the Arabic field does the writer write into the
+    // Chinese field.
+    virtual Cible routage() const = 0;
     // The Arabic field's text, rid of its blank ends.
     virtual QString champArabeRogne() = 0;
     // The Arabic field is about to be written out anew.
@@ -34,9 +35,10 @@ class ArabeChinois {
   static bool estMarqueur(const QString& text);
 
   // The converter's reaction to a change of the Arabic field: trims it and, while the input
-  // goes to the Arabic field (position 3), writes its text into the Chinese field.
+  // goes to the Arabic field, writes its text into the Chinese field.
   void crchange();
-  // Writes textachinoiserbrut into tradenchinois (and into the Chinese field in position 3).
+  // Writes textachinoiserbrut into tradenchinois (and into the Chinese field while the input
+  // goes to the Arabic field).
   void chinoisertexte();
   // The Chinese text of a value: the numeral, "???????" for a text that is not a number, or ""
   // when the value is out of range (then tropbig is set and the message has been shown).

@@ -42,7 +42,7 @@ void ChinoisArabe::arrivage() {
     return;
   }
   // A calculation result on the display takes no digits.
-  if (hote_.routage() == 1 && hote_.resultatAffiche()) return;
+  if (hote_.routage() == Cible::affichage && hote_.resultatAffiche()) return;
   italique = 0;
   if (valeur == 0) {
     methodez();
@@ -61,11 +61,11 @@ void ChinoisArabe::arrivage() {
 
 bool ChinoisArabe::echoItalique() {
   // While a text is read, the echo of its last accepted character is still to be shown.
-  if (hote_.routage() == 1) {
+  if (hote_.routage() == Cible::affichage) {
     const bool montre = hote_.echoAffichageItalique();
     return aPublier_ ? enItalique_ : montre;
   }
-  if (hote_.routage() == 2) return aPublier_ ? enItalique_ : hote_.echoChampItalique();
+  if (hote_.routage() == Cible::chinois) return aPublier_ ? enItalique_ : hote_.echoChampItalique();
   return false;
 }
 
@@ -335,7 +335,7 @@ void ChinoisArabe::refuse() {
   // The message shows the number as far as it was read.
   publier();
   hote_.montrerRefus();
-  if (hote_.routage() == 2) efcamauvais = true;
+  if (hote_.routage() == Cible::chinois) efcamauvais = true;
 }
 
 void ChinoisArabe::initialisernombre() {

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "calcul/cible.h"
 #include "numeraux/caracteres.h"
 
 class ChinoisArabe {
@@ -13,9 +14,9 @@ class ChinoisArabe {
   class Hote {
    public:
     virtual ~Hote() = default;
-    // 1 the calculator display, 2 the Chinese field, 3 the Arabic field (which shows nothing
-    // of the reader).
-    virtual int routage() const = 0;
+    // Where the keys go: the display, the Chinese field or the Arabic field (which shows
+    // nothing of the reader).
+    virtual Cible routage() const = 0;
     // A calculation's result is on the display.
     virtual bool resultatAffiche() const = 0;
     // Whether the Arabic text now shown for the display, or in the Arabic field, is inexact.
@@ -58,6 +59,8 @@ class ChinoisArabe {
   void refuse();
   // Whole texts.
   void arabisertexte();
+  // Reads a whole text afresh: a new number, then every character of `texte`.
+  void relire(const QString& texte);
   void cachange();
 
   // State; see initialisernombre for what a new number resets.

@@ -89,7 +89,7 @@ BoutsBlancs boutsBlancs(const QString& text) {
 }  // namespace caracteresreconnus
 
 void ChinoisArabe::arabisertexte() {
-  if (textaarabiser.isEmpty() && hote_.routage() == 1) {
+  if (textaarabiser.isEmpty() && hote_.routage() == Cible::affichage) {
     hote_.montrerTexteVide();
     return;
   }
@@ -128,7 +128,7 @@ void ChinoisArabe::arabisertexte() {
     }
     // A refused converter text ignores its numerals and shows its marker already: the rest
     // needs only the look-up.
-    if (efcamauvais && hote_.routage() == 2) continue;
+    if (efcamauvais && hote_.routage() == Cible::chinois) continue;
     // Past the fourteenth digit every numeral is ignored.
     if (sature == 1 && (rang >= 0 || c == zero)) continue;
     entree_ = QStringView(texte).mid(debut, i - debut);
@@ -149,7 +149,14 @@ void ChinoisArabe::arabisertexte() {
   if (taille > 0) assignKeepingCapacity(caractereEnCours, QStringView(texte).mid(debut));
   // A refused text never shows the note.
   if (fouimaisdemandee == 1 && hote_.montrerNote()) fouimaisdemandee = -1;
-  if (hote_.routage() == 2) efcamauvais = false;
+  if (hote_.routage() == Cible::chinois) efcamauvais = false;
+}
+
+void ChinoisArabe::relire(const QString& texte) {
+  // Taken before the reset: a caller may hand in the accepted text, which the reset empties.
+  textaarabiser = texte;
+  initialisernombre();
+  arabisertexte();
 }
 
 void ChinoisArabe::cachange() {
@@ -160,10 +167,8 @@ void ChinoisArabe::cachange() {
   const QString rogne = hote_.champChinoisRogne();
   ecritureEnCours_ = false;
   // Only the user's typing in the Chinese field is read back; the writer's output is not.
-  if (hote_.routage() != 2) return;
+  if (hote_.routage() != Cible::chinois) return;
   fouimaisdemandee = 0;
   hote_.lectureDuChamp();
-  initialisernombre();
-  textaarabiser = rogne;
-  arabisertexte();
+  relire(rogne);
 }

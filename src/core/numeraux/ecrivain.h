@@ -32,7 +32,7 @@ class Ecrivain {
   // Writes as the calculator asks for a number: into no field.
   class Sortie : public ArabeChinois::Hote {
    public:
-    int routage() const override { return 1; }
+    Cible routage() const override { return Cible::affichage; }
     QString champArabeRogne() override { return QString(); }
     void ecritureDuChamp() override {}
     void montrerChinois(const QString&) override {}

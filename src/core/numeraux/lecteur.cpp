@@ -5,9 +5,7 @@
 const Lecture& Lecteur::lire(const QString& chinois) {
   sortie_.lecture = Lecture{};
   lecteur_.fouimaisdemandee = 0;
-  lecteur_.initialisernombre();
-  lecteur_.textaarabiser = chinois;
-  lecteur_.arabisertexte();
+  lecteur_.relire(chinois);
   return sortie_.lecture;
 }
 

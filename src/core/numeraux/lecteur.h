@@ -35,7 +35,7 @@ class Lecteur {
   // Reads as the Chinese field is read, and keeps what the field would show.
   class Sortie : public ChinoisArabe::Hote {
    public:
-    int routage() const override { return 2; }
+    Cible routage() const override { return Cible::chinois; }
     bool resultatAffiche() const override { return false; }
     bool echoAffichageItalique() override { return false; }
     bool echoChampItalique() override { return lecture.italique; }
