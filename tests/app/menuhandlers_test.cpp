@@ -3,10 +3,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "app/Menu.h"
+#include "calculator/fband.h"
 #include "dialogs/FPreferences.h"
 #include "dialogs/fapropos.h"
 #include "support/app_fixture.h"
@@ -46,6 +48,13 @@ class MenuHandlersTest : public AppFixture {
   }
   // The keys that tell the four tables apart: one, two, ten thousand, minus.
   QString signature() { return caption("BB1") + caption("BB2") + caption("BB104") + caption("BBn"); }
+  // The one window of that class is open and shown.
+  template <class W>
+  void expectShown() {
+    const W* window = application().liveInstance<W>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->visible());
+  }
 };
 
 TEST_F(MenuHandlersTest, EachCharacterItemAppliesTheTableThatTheOtherGroupsMarkCompletes) {
@@ -274,25 +283,86 @@ TEST_F(MenuHandlersTest, ThePreferencesItemShowsTheDialogAndLeavesItOpenWhenChos
   EXPECT_TRUE(services().modalWindows.isEmpty()) << "made visible, not run modally";
 }
 
-TEST_F(MenuHandlersTest, EveryHandlerReturnsFalse) {
-  start();
-  const std::vector<std::pair<const char*, bool (App::*)()>> handlers = {
-      {"AideAidesurtouches", &App::AideAidesurtouches_Action},
-      {"caracteresnotationfinanciere", &App::caracteresnotationfinanciere_Action},
-      {"caracteresnotationsusuelle", &App::caracteresnotationsusuelle_Action},
-      {"caracteresChinoistraditionnel", &App::caracteresChinoistraditionnel_Action},
-      {"caracteresChinoissimplifié", &App::caracteresChinoissimplifié_Action},
-      {"AideAfficherlecranencours", &App::AideAfficherlecranencours_Action},
-      {"FenetreBandepapier", &App::FenetreBandepapier_Action},
-      {"FenetreConvertisseur", &App::FenetreConvertisseur_Action},
-      {"menuapropos", &App::menuapropos_Action},
-      {"caracteresChinoissimplifié1", &App::caracteresChinoissimplifié1_Action},
-      {"aideregles", &App::aideregles_Action},
-      {"aideaideacalcimandarix", &App::aideaideacalcimandarix_Action},
-      {"preferences", &App::preferences_Action},
+// The one place that ties every bound item to its own handler: each item is chosen through the
+// menu, from a start where its handler has something to change, and what it does first is
+// checked, which an item bound to another handler, or to an empty one, would not do. The tests
+// around this one follow each command further. What a handler returns goes nowhere visible, as
+// nothing handles the command after it, so it is checked on the handler itself.
+TEST_F(MenuHandlersTest, EachItemChosenThroughTheMenuDoesItsOwnCommand) {
+  using Table = CharacterTable;
+  struct Row {
+    const char* item;
+    const char* bcp47;  // a language whose menu shows the item
+    Table table;        // in force before the choice
+    std::function<void()> expectEffect;
+    bool (App::*handler)();
   };
-  for (const auto& [name, handler] : handlers) {
-    EXPECT_FALSE((application().*handler)()) << name;
+  // The keys that tell the tables apart, and the five character items' marks.
+  auto keysAndMarks = [this](const char* keys, Marks marks) -> std::function<void()> {
+    return [this, keys, marks] {
+      EXPECT_EQ(signature(), QString::fromUtf8(keys));
+      expectMarks(marks, keys);
+    };
+  };
+  auto document = [this](const char* fileName) -> std::function<void()> {
+    return [this, fileName] {
+      ASSERT_EQ(services().documents.size(), 1);
+      EXPECT_EQ(QFileInfo(services().documents.first()).fileName(), QString::fromUtf8(fileName));
+      EXPECT_TRUE(services().messages.isEmpty());
+    };
+  };
+  const std::vector<Row> rows = {
+      {"AideAidesurtouches", "en", Table::SimplifiedUsual,
+       [&] {
+         for (const char* name : keyCaptions)
+           EXPECT_TRUE(fpr().keyCaption(QString::fromLatin1(name))->visible()) << name;
+         EXPECT_TRUE(AideAidesurtouches()->checked());
+       },
+       &App::AideAidesurtouches_Action},
+      {"caracteresnotationfinanciere", "en", Table::SimplifiedUsual,
+       keysAndMarks("壹贰万负", {true, false, false, true}), &App::caracteresnotationfinanciere_Action},
+      {"caracteresnotationsusuelle", "en", Table::SimplifiedFinancial,
+       keysAndMarks("一二万负", {true, false, true, false}), &App::caracteresnotationsusuelle_Action},
+      {"caracteresChinoistraditionnel", "en", Table::SimplifiedUsual,
+       keysAndMarks("一二萬負", {false, true, true, false}), &App::caracteresChinoistraditionnel_Action},
+      {"caracteresChinoissimplifié", "en", Table::TraditionalUsual,
+       keysAndMarks("一二万负", {true, false, true, false}), &App::caracteresChinoissimplifié_Action},
+      {"AideAfficherlecranencours", "en", Table::SimplifiedUsual,
+       [&] {
+         EXPECT_TRUE(fpr().StaticText11->visible());
+         EXPECT_TRUE(fpr().StaticText13->visible());
+         EXPECT_TRUE(AideAfficherlecranencours()->checked());
+       },
+       &App::AideAfficherlecranencours_Action},
+      {"FenetreBandepapier", "en", Table::SimplifiedUsual,
+       [&] {
+         expectShown<fband>();
+         EXPECT_TRUE(menuItem(QStringLiteral("FenetreBandepapier"))->checked());
+       },
+       &App::FenetreBandepapier_Action},
+      {"FenetreConvertisseur", "en", Table::SimplifiedUsual,
+       [&] {
+         EXPECT_TRUE(fpr().content()->rect().contains(fpr().EFca->widget()->geometry())) << "unfolded";
+         EXPECT_TRUE(menuItem(QStringLiteral("FenetreConvertisseur"))->checked());
+       },
+       &App::FenetreConvertisseur_Action},
+      {"menuapropos", "en", Table::SimplifiedUsual, [&] { expectShown<fapropos>(); }, &App::menuapropos_Action},
+      // Only the traditional Chinese interface shows the second simplified item.
+      {"caracteresChinoissimplifié1", "zh-TW", Table::TraditionalUsual,
+       keysAndMarks("一二万负", {true, false, true, false}), &App::caracteresChinoissimplifié1_Action},
+      {"aideregles", "en", Table::SimplifiedUsual, document("Rules of writing.html"), &App::aideregles_Action},
+      {"aideaideacalcimandarix", "en", Table::SimplifiedUsual, document("Calcimandarix help.html"),
+       &App::aideaideacalcimandarix_Action},
+      // Bound as "preferences": names match without regard to case.
+      {"Preferences", "en", Table::SimplifiedUsual, [&] { expectShown<FPreferences>(); }, &App::preferences_Action},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.item);
+    setLanguage(QString::fromLatin1(row.bcp47));
+    startInTable(row.table);
+    chooseMenu(QString::fromUtf8(row.item));
+    row.expectEffect();
+    EXPECT_FALSE((application().*row.handler)());
     processEvents();
   }
 }
