@@ -18,7 +18,7 @@ void App::lirepref() {
   const platform::FolderItem item = prefsFile();
   // Anything but a readable regular file, once links are followed (a folder, a FIFO, a device),
   // counts as no file; in a short file, a byte past the end reads as false.
-  platform::BinaryStream stream = item.exists() ? item.openAsBinaryFile(false) : platform::BinaryStream();
+  platform::BinaryStream stream = item.exists() ? item.openAsBinaryFile() : platform::BinaryStream();
   if (stream.isOpen()) {
     preflueafficherbienvenue = stream.readBoolean();
     prefluedefaut = stream.readBoolean();

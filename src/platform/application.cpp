@@ -138,13 +138,6 @@ void Application::adoptWindow(std::type_index type, std::unique_ptr<Window> wind
   ref->open();
 }
 
-Window* Application::liveWindow(const QString& className) const {
-  for (const auto& [type, window] : windows_) {
-    if (window->className() == className) return window;
-  }
-  return nullptr;
-}
-
 std::vector<Window*> Application::liveWindows() const {
   std::vector<Window*> out;
   for (const auto& owned : owned_) out.push_back(owned.get());
@@ -208,8 +201,6 @@ QString Application::platformText(const QString& key, const QString& defaultText
 void Application::loadTranslations(const QString& translationsFolder) {
   translations_ = std::make_unique<Translations>(translationsFolder, services_->uiLanguages());
 }
-
-QString Application::loadedLanguage() const { return translations_ ? translations_->language() : QString(); }
 
 void Application::moveFocus(Control* to) {
   if (to == focused_) return;

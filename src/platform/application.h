@@ -76,8 +76,6 @@ class Application {
     auto it = windows_.find(typeid(W));
     return it == windows_.end() ? nullptr : static_cast<W*>(it->second);
   }
-  // The live window whose class name (as given to Window) is className, or nullptr.
-  Window* liveWindow(const QString& className) const;
   std::vector<Window*> liveWindows() const;
   // The live window that is active, or nullptr.
   Window* activeWindow() const;
@@ -93,8 +91,6 @@ class Application {
   QString platformText(const QString& key, const QString& defaultText) const;
   // Loads the translation tables of the first preferred UI language that has one.
   void loadTranslations(const QString& translationsFolder);
-  // The language whose table is loaded ("" when none is).
-  QString loadedLanguage() const;
 
   // The control that holds the keyboard focus, as the layer tracks it (one at a time).
   Control* focusedControl() const { return focused_; }

@@ -19,15 +19,15 @@ namespace {
 // Opens a file that is regular once links are followed. The check comes first, so that no
 // device is ever opened; the open itself does not wait, and what it opened is checked again,
 // so that a FIFO put in the file's place meanwhile cannot hold the caller for ever.
-std::unique_ptr<QFile> openRegularFile(const QString& path, bool write) {
+std::unique_ptr<QFile> openRegularFile(const QString& path) {
   if (!QFileInfo(path).isFile()) return nullptr;
   // O_NONBLOCK changes nothing for a regular file.
-  const int fd = ::open(QFile::encodeName(path).constData(), (write ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat status {};
   auto file = std::make_unique<QFile>(path);
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-      !file->open(fd, write ? QIODevice::ReadWrite : QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+      !file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
     return nullptr;
   }
@@ -129,10 +129,10 @@ BinaryStream FolderItem::createBinaryFile(const QString& fileType) const {
   return stream;
 }
 
-BinaryStream FolderItem::openAsBinaryFile(bool write) const {
+BinaryStream FolderItem::openAsBinaryFile() const {
   BinaryStream stream;
   if (isNull()) return stream;
-  std::unique_ptr<QFile> file = openRegularFile(path_, write);
+  std::unique_ptr<QFile> file = openRegularFile(path_);
   if (!file) return stream;
   stream.impl_ = std::make_unique<BinaryStream::Impl>();
   stream.impl_->file = std::move(file);

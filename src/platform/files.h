@@ -51,9 +51,9 @@ class FolderItem {
   // of a link). What is there and is no regular file, links followed (a folder, a FIFO, a
   // device), is left alone: the stream comes back closed.
   BinaryStream createBinaryFile(const QString& fileType) const;
-  // Reading only (write false), or reading and writing in place. Only a regular file, links
-  // followed, opens; anything else gives a closed stream, and the open never waits (a FIFO).
-  BinaryStream openAsBinaryFile(bool write) const;
+  // For reading. Only a regular file, links followed, opens; anything else gives a closed
+  // stream, and the open never waits (a FIFO).
+  BinaryStream openAsBinaryFile() const;
   Picture openAsPicture() const;
   // Opens the document in its default application (through the services seam), which the
   // desktop brings to the front; one that nothing opens is reported in a message box.

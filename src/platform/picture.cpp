@@ -29,14 +29,6 @@ Picture Picture::load(const QString& path) {
   return picture;
 }
 
-Picture Picture::fromImage(const QImage& image) {
-  Picture picture;
-  picture.data_ = std::make_shared<Data>();
-  picture.data_->image = image;
-  picture.data_->size = image.size();
-  return picture;
-}
-
 const QImage& Picture::image() const {
   if (!data_->pending.isEmpty()) {
     // A file that fails to decode after a sound header draws as nothing.

@@ -12,7 +12,6 @@ class Picture {
   // Loads a picture file; a null picture when the file is missing or is no picture. The file
   // is read here, once; its pixels are decoded when the picture is first drawn.
   static Picture load(const QString& path);
-  static Picture fromImage(const QImage& image);
 
   bool isNull() const { return !data_; }
   explicit operator bool() const { return !isNull(); }

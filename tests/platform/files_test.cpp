@@ -40,7 +40,7 @@ class FilesTest : public PlatformTest {
 
 TEST_F(FilesTest, ReadBooleanTakesTheLowestBitAndIsFalsePastTheEnd) {
   write(QStringLiteral("prefs"), QByteArray("\x01\x00\x02\x03\xFF\xFE", 6));
-  BinaryStream stream = FolderItem(path(QStringLiteral("prefs"))).openAsBinaryFile(false);
+  BinaryStream stream = FolderItem(path(QStringLiteral("prefs"))).openAsBinaryFile();
   ASSERT_TRUE(stream.isOpen());
   const QList<bool> expected = {true, false, false, true, true, false, false, false};
   QList<bool> got;
@@ -52,10 +52,10 @@ TEST_F(FilesTest, ReadBooleanTakesTheLowestBitAndIsFalsePastTheEnd) {
 
 TEST_F(FilesTest, AnEmptyOrMissingFileReadsFalse) {
   write(QStringLiteral("empty"), QByteArray());
-  BinaryStream empty = FolderItem(path(QStringLiteral("empty"))).openAsBinaryFile(false);
+  BinaryStream empty = FolderItem(path(QStringLiteral("empty"))).openAsBinaryFile();
   EXPECT_TRUE(empty.isOpen());
   EXPECT_FALSE(empty.readBoolean());
-  BinaryStream missing = FolderItem(path(QStringLiteral("missing"))).openAsBinaryFile(false);
+  BinaryStream missing = FolderItem(path(QStringLiteral("missing"))).openAsBinaryFile();
   EXPECT_FALSE(missing.isOpen());
   EXPECT_FALSE(missing.readBoolean());
   BinaryStream none;
@@ -158,21 +158,10 @@ TEST_F(FilesTest, OnlyARegularFileOpensAndNothingWaits) {
       {"link to zero", false}, {"dangling", false},    {"folder", false},
   };
   for (const Case& c : cases) {
-    for (bool writing : {false, true}) {
-      BinaryStream stream = FolderItem(path(QString::fromLatin1(c.name))).openAsBinaryFile(writing);
-      EXPECT_EQ(stream.isOpen(), c.opens) << c.name << (writing ? " for writing" : " for reading");
-      EXPECT_EQ(stream.readBoolean(), c.opens) << c.name;
-    }
+    BinaryStream stream = FolderItem(path(QString::fromLatin1(c.name))).openAsBinaryFile();
+    EXPECT_EQ(stream.isOpen(), c.opens) << c.name;
+    EXPECT_EQ(stream.readBoolean(), c.opens) << c.name;
   }
-}
-
-TEST_F(FilesTest, OpenForWritingChangesBytesInPlace) {
-  write(QStringLiteral("prefs"), QByteArray("\x00\x00\x00", 3));
-  BinaryStream stream = FolderItem(path(QStringLiteral("prefs"))).openAsBinaryFile(true);
-  EXPECT_FALSE(stream.readBoolean());
-  stream.writeBoolean(true);
-  EXPECT_TRUE(stream.close());
-  EXPECT_EQ(read(QStringLiteral("prefs")), QByteArray("\x00\x01\x00", 3));
 }
 
 TEST_F(FilesTest, ItemsExistAndGo) {

@@ -102,7 +102,6 @@ TEST(TextCodePointsTest, WalksTheTextOnce) {
   const QString s = QStringLiteral("a") + kEmoji + kHigh + QStringLiteral("零");
   const std::u32string cps = texte::CodePoints(s);
   EXPECT_EQ(cps, (std::u32string{U'a', U'\U0001F600', char32_t(0xD83D), U'零'}));
-  EXPECT_EQ(texte::FromCodePoints(cps), s);
   EXPECT_EQ(texte::Utf16Index(s, 2), 3);
   EXPECT_EQ(texte::Utf16Index(s, 99), s.size());
   EXPECT_EQ(texte::CodePointIndex(s, 3), 2);

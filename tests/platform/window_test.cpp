@@ -32,7 +32,6 @@ TEST_F(WindowTest, EachClassHasOneInstance) {
   WindowA& a = app().instance<WindowA>();
   EXPECT_EQ(&app().instance<WindowA>(), &a);
   EXPECT_EQ(app().liveInstance<WindowA>(), &a);
-  EXPECT_EQ(app().liveWindow(QStringLiteral("TestWindow1")), &a);
   EXPECT_EQ(WindowA::log().opens, 1);
   WindowB& b = app().instance<WindowB>();
   EXPECT_NE(static_cast<Window*>(&b), static_cast<Window*>(&a));

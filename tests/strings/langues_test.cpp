@@ -213,7 +213,6 @@ TEST_F(LanguesTest, ALanguageWithoutATableUsesTheEnglishTable) {
     setLanguage(QString::fromLatin1(language));
     started ? restart() : start();
     started = true;
-    EXPECT_EQ(application().loadedLanguage(), QStringLiteral("en")) << language;
     EXPECT_EQ(langues::llangueencours(), QStringLiteral("Anglais")) << language;
     EXPECT_TRUE(App::langueEst("anglais")) << language;
     EXPECT_EQ(langues::lxhorslimites(),
@@ -237,8 +236,8 @@ TEST_F(LanguesTest, AKeyTheTableLacksFallsBackToItsDefaultAlone) {
   setLanguage(QStringLiteral("it"));
   start();
   application().loadTranslations(QStringLiteral(CALCIMANDARIX_TEST_TABLES));
-  ASSERT_EQ(application().loadedLanguage(), QStringLiteral("it"));
-  EXPECT_EQ(langues::llangueencours(), QStringLiteral("italiano"));
+  // The language name comes from the Italian table alone: the compiled default is "langue".
+  ASSERT_EQ(langues::llangueencours(), QStringLiteral("italiano"));
   EXPECT_EQ(langues::lmaide(), QStringLiteral("Aiuto"));
   for (const Function& f : functions()) {
     if (QLatin1String(f.name) == QLatin1String("llangueencours") || QLatin1String(f.name) == QLatin1String("lmaide")) {

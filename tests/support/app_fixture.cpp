@@ -132,7 +132,12 @@ void AppFixture::restart() {
 
 Fpr& AppFixture::fpr() { return Fpr::get(); }
 
-platform::Window* AppFixture::window(const QString& className) const { return app_->liveWindow(className); }
+platform::Window* AppFixture::window(const QString& className) const {
+  for (platform::Window* live : app_->liveWindows()) {
+    if (live->className() == className) return live;
+  }
+  return nullptr;
+}
 
 platform::Control* AppFixture::find(const QString& name, const QString& windowClass) const {
   platform::Window* w = window(windowClass);

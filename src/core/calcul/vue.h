@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "calcul/cible.h"
+#include "numeraux/cible.h"
 
 // The messages that the rules show in a message box.
 enum class Message { ecritureincorrecte, horslimites, parzero };

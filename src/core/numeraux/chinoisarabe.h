@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "calcul/cible.h"
 #include "numeraux/caracteres.h"
+#include "numeraux/cible.h"
 
 class ChinoisArabe {
  public:

@@ -185,18 +185,4 @@ std::u32string CodePoints(const QString& s) {
   return out;
 }
 
-QString FromCodePoints(std::u32string_view cps) {
-  QString out;
-  out.reserve(static_cast<qsizetype>(cps.size()));
-  for (char32_t cp : cps) {
-    if (cp < 0x10000) {
-      out.append(QChar(static_cast<char16_t>(cp)));
-    } else {
-      out.append(QChar(QChar::highSurrogate(cp)));
-      out.append(QChar(QChar::lowSurrogate(cp)));
-    }
-  }
-  return out;
-}
-
 }  // namespace texte

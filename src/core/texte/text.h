@@ -31,7 +31,6 @@ double Round(double value);
 
 // The text as code points, for loops that walk a long text once.
 std::u32string CodePoints(const QString& s);
-QString FromCodePoints(std::u32string_view cps);
 
 // Index in UTF-16 units of the character at code-point index i (clamped to the text).
 int Utf16Index(const QString& s, int codePointIndex);
