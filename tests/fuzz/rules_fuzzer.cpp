@@ -10,7 +10,7 @@
 #include "calcul/clavier.h"
 #include "numeraux/caracteresreconnus.h"
 #include "numeraux/chartables.h"
-#include "rules/vue_memoire.h"
+#include "core/calcul/vue_memoire.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "calcul/calculette.h"
 #include "numeraux/chartables.h"
-#include "rules/vue_memoire.h"
+#include "core/calcul/vue_memoire.h"
 #include "support/character_tables.h"
 #include "support/printers.h"
 

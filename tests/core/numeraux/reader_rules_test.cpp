@@ -1,7 +1,7 @@
 // The reader alone, through the converter's road: a whole Chinese text read into the Arabic
 // field, with its italics, refusals and the note for characters of another table.
 
-#include "rules/rules_fixture.h"
+#include "core/calcul/rules_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The writer alone, through the converter's road: an Arabic text written into the Chinese field.
 
-#include "rules/rules_fixture.h"
+#include "core/calcul/rules_fixture.h"
 
 namespace {
 

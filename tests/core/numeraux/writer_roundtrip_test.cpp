@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "rules/rules_fixture.h"
+#include "core/calcul/rules_fixture.h"
 
 namespace {
 

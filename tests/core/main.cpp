@@ -1,4 +1,4 @@
-// The rules' tests: no QApplication, no window, no platform.
+// The core's tests: no QApplication, no window, no platform.
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The history model: each step of the calculation in progress with its running total, and the
 // text of the hidden history window.
 
-#include "rules/rules_fixture.h"
+#include "core/calcul/rules_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "rules/rules_fixture.h"
+#include "core/calcul/rules_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "rules/rules_fixture.h"
+#include "core/calcul/rules_fixture.h"
 
 #include "calcul/clavier.h"
 #include "texte/text.h"

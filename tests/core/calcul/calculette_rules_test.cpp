@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "rules/rules_fixture.h"
+#include "core/calcul/rules_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <random>
 
-#include "rules/rules_fixture.h"
+#include "core/calcul/rules_fixture.h"
 
 namespace {
 

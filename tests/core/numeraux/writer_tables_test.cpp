@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "rules/rules_fixture.h"
+#include "core/calcul/rules_fixture.h"
 
 namespace {
 

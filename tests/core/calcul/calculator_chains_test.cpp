@@ -1,6 +1,6 @@
 // Calculations as the keys make them: chains, running totals and the results users check.
 
-#include "rules/rules_fixture.h"
+#include "core/calcul/rules_fixture.h"
 
 namespace {
 
