@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -8,15 +10,17 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/widgets_p.h"
+#include "platform/window.h"
 #include "texte/text.h"
 
 namespace platform {
 
 // ---- EditField ----
 
-TextWidget::TextWidget(EditField& field, QWidget* parent) : QPlainTextEdit(parent), field_(field) {
+TextWidget::TextWidget(EditField& field, QWidget* parent) : QPlainTextEdit(parent), field_(&field) {
   auto* document = new QTextDocument(this);
   document->setDocumentLayout(new FieldLayout(document));
   setDocument(document);
@@ -27,17 +31,70 @@ TextWidget::TextWidget(EditField& field, QWidget* parent) : QPlainTextEdit(paren
 }
 
 void TextWidget::inputMethodEvent(QInputMethodEvent* event) {
-  composing_ = !event->preeditString().isEmpty();
+  preedit_ = event->preeditString();
   QPlainTextEdit::inputMethodEvent(event);
-  if (!composing_) field_.compositionEnded();
+  if (!composing() && field_) field_->compositionEnded();
 }
 
+// Qt shows the text being composed inside the caret's line, and moves and edits by that line as
+// if the text were not there: the caret would leave the text by as many characters as are being
+// composed. So whatever else acts on the field waits until the composition has ended.
+void TextWidget::endComposition() {
+  if (!composing()) return;
+  // An input method composing here commits its text at once, as it does at a click.
+  if (hasFocus()) QGuiApplication::inputMethod()->commit();
+  if (!composing()) return;
+  // None did: the field takes what it shows.
+  QInputMethodEvent commit;
+  commit.setCommitString(preedit_);
+  inputMethodEvent(&commit);
+  if (hasFocus()) QGuiApplication::inputMethod()->reset();
+}
+
+void endFocusedComposition() {
+  if (auto* field = dynamic_cast<TextWidget*>(QApplication::focusWidget())) field->endComposition();
+}
+
+namespace {
+
+bool isModifier(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void TextWidget::keyPressEvent(QKeyEvent* event) {
+  if (!isModifier(event->key())) endComposition();
   if (singleLine_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
     event->ignore();
     return;
   }
   QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextWidget::focusOutEvent(QFocusEvent* event) {
+  // A menu opened over the field lets the composition go on; an application that ends takes it
+  // along unseen.
+  const Qt::FocusReason reason = event->reason();
+  const bool keep = reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason || !field_ ||
+                    field_->window().application().tearingDown();
+  if (!keep) endComposition();
+  QPlainTextEdit::focusOutEvent(event);
 }
 
 namespace {
@@ -59,6 +116,15 @@ bool byUser(const QEvent* event) {
 }  // namespace
 
 bool TextWidget::viewportEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Drop:
+      endComposition();
+      break;
+    default:
+      break;
+  }
   const int top = beginEdit(event);
   const bool handled = QPlainTextEdit::viewportEvent(event);
   // A turn of the wheel scrolls where the user wants.
@@ -103,12 +169,13 @@ void TextWidget::keepLinesAbove(int topBefore) {
 void TextWidget::insertFromMimeData(const QMimeData* source) {
   // Pasted and dropped text arrives as plain text, whatever else the clipboard offers.
   if (!source || !source->hasText()) return;
+  endComposition();
   QString text = source->text();
   // A CR LF pair is one line break, and a lone CR another; a single-line field takes spaces.
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   if (singleLine_) text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  field_.insertPasted(text);
+  if (field_) field_->insertPasted(text);
 }
 
 bool TextWidget::event(QEvent* event) {
@@ -157,11 +224,19 @@ EditField::EditField(Window& window, QString name, Control* parent, int index)
   applyColors();
 }
 
-EditField::~EditField() = default;
+EditField::~EditField() { textWidget()->detach(); }
 
 TextWidget* EditField::textWidget() const { return static_cast<TextWidget*>(widget()); }
 
 bool EditField::composing() const { return textWidget()->composing(); }
+
+void EditField::afterComposition(std::function<void()> edit) {
+  if (composing()) {
+    pendingEdits_.push_back(std::move(edit));
+  } else {
+    edit();
+  }
+}
 
 namespace {
 
@@ -205,7 +280,7 @@ void EditField::showText() {
 void EditField::setText(const QString& text) {
   if (composing()) {
     // Never rewrite a field while an input method composes in it; the text follows the commit.
-    pendingEdits_.push_back([this, text] { setText(text); });
+    afterComposition([this, text] { setText(text); });
     return;
   }
   if (text == text_) return;
@@ -223,7 +298,7 @@ void EditField::removeEnds(int head, int tail) {
   const int to = texte::Utf16Index(text_, length - tail);
   const QString kept = text_.mid(from, to - from);
   if (composing()) {
-    pendingEdits_.push_back([this, kept] { setText(kept); });
+    afterComposition([this, kept] { setText(kept); });
     return;
   }
   // The widget shows each unit of the text as one position, so the ranges are the text's own.
@@ -340,7 +415,7 @@ void EditField::setSelLength(int length) {
 void EditField::setSelText(const QString& text) {
   if (composing()) {
     // Inserted at the caret once the input method has committed its text there.
-    pendingEdits_.push_back([this, text] { setSelText(text); });
+    afterComposition([this, text] { setSelText(text); });
     return;
   }
   const int start = selStart();
@@ -487,7 +562,9 @@ void EditField::setScrollbarVertical(bool on) {
 }
 
 void EditField::cut() {
-  if (!readOnly_) textWidget()->cut();
+  if (readOnly_) return;
+  textWidget()->endComposition();
+  textWidget()->cut();
 }
 
 void EditField::copy() { textWidget()->copy(); }

@@ -85,12 +85,18 @@ class FieldLayout : public QPlainTextDocumentLayout {
 class TextWidget : public QPlainTextEdit {
  public:
   explicit TextWidget(EditField& field, QWidget* parent);
-  bool composing() const { return composing_; }
+  // The field goes before its widget, which its window deletes: what reaches the widget after
+  // that reaches no field.
+  void detach() { field_ = nullptr; }
+  bool composing() const { return !preedit_.isEmpty(); }
+  // The text being composed becomes the field's, as the input method's commit makes it.
+  void endComposition();
   void setSingleLine(bool on) { singleLine_ = on; }
 
  protected:
   void inputMethodEvent(QInputMethodEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
   bool event(QEvent* event) override;
   bool viewportEvent(QEvent* event) override;
@@ -98,7 +104,7 @@ class TextWidget : public QPlainTextEdit {
 
  private:
   friend class EditField;
-  bool showsFocusRing() const { return field_.useFocusRing() && hasFocus(); }
+  bool showsFocusRing() const { return field_ && field_->useFocusRing() && hasFocus(); }
   // Qt brings the caret's line into view by the face's own line height; where the lines stand
   // at the Chinese pitch, fewer lines need to go up for it, and the field keeps the others.
   void keepLinesAbove(int topBefore);
@@ -106,11 +112,15 @@ class TextWidget : public QPlainTextEdit {
   int beginEdit(const QEvent* event);
   void endEdit(int topBefore);
 
-  EditField& field_;
+  EditField* field_;
   int heldTop_ = -1;
-  bool composing_ = false;
+  // What the input method composes, shown at the caret and not yet in the text.
+  QString preedit_;
   bool singleLine_ = false;
 };
+
+// Ends the composition in the field that has the keyboard, if one composes.
+void endFocusedComposition();
 
 // A static text, laid out line by line at the line height its face had on the design's
 // platform, wrapped within its width when it is multiline, and clipped to its bounds.
