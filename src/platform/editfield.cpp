@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDropEvent>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -116,15 +117,6 @@ bool byUser(const QEvent* event) {
 }  // namespace
 
 bool TextWidget::viewportEvent(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Drop:
-      endComposition();
-      break;
-    default:
-      break;
-  }
   const int top = beginEdit(event);
   const bool handled = QPlainTextEdit::viewportEvent(event);
   // A turn of the wheel scrolls where the user wants.
@@ -164,6 +156,119 @@ void TextWidget::keepLinesAbove(int topBefore) {
   const int shown = std::max(1, int(viewport()->height() / lines->chineseLineHeight()));
   const int wanted = std::max(topBefore, caretLine - shown + 1);
   if (wanted < top) bar->setValue(wanted);
+}
+
+const FieldLayout& TextWidget::lines() const { return *static_cast<const FieldLayout*>(document()->documentLayout()); }
+
+QTextBlock TextWidget::blockAt(const QPointF& point, QPointF* origin) const {
+  // The blocks stand one under the other from the first one shown, as they are painted.
+  QTextBlock block = firstVisibleBlock();
+  QRectF rect = blockBoundingGeometry(block).translated(contentOffset());
+  while (point.y() >= rect.bottom() && block.next().isValid()) {
+    block = block.next();
+    rect = QRectF(rect.bottomLeft(), blockBoundingRect(block).size());
+  }
+  *origin = rect.topLeft();
+  return block;
+}
+
+QPointF TextWidget::onDrawnLine(const QPointF& point) const {
+  QPointF origin;
+  const QTextBlock block = blockAt(point, &origin);
+  const qreal y = point.y() - origin.y();
+  const int index = lines().lineAt(block, y);
+  if (index < 0) return point;
+  return QPointF(point.x(), origin.y() + lines().qtHitY(block, index, y));
+}
+
+int TextWidget::positionAt(const QPointF& point, Qt::HitTestAccuracy accuracy) const {
+  QPointF origin;
+  const QTextBlock block = blockAt(point, &origin);
+  return lines().positionIn(block, point - origin, accuracy);
+}
+
+QRectF TextWidget::characterBox(int position) const {
+  const QTextBlock block = document()->findBlock(position);
+  if (!block.isValid()) return {};
+  lines().blockBoundingRect(block);  // lays the block out at its pitch
+  const int at = FieldLayout::inLayout(block, position - block.position());
+  const QTextLayout* layout = block.layout();
+  const QTextLine line = layout->lineForTextPosition(at);
+  if (!line.isValid()) return {};
+  const QRectF band = lines().lineRect(block, line.lineNumber());
+  const qreal left = line.cursorToX(at);
+  const bool inLine = at < line.textStart() + line.textLength();
+  const qreal right = inLine ? line.cursorToX(layout->nextCursorPosition(at)) : left;
+  const QPointF origin = blockBoundingGeometry(block).translated(contentOffset()).topLeft();
+  return QRectF(origin.x() + std::min(left, right), origin.y() + band.top(), std::abs(right - left), band.height());
+}
+
+QVariant TextWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
+  const QVariant value = QPlainTextEdit::inputMethodQuery(query);
+  if (query != Qt::ImCursorRectangle) return value;
+  // The caret's rectangle spans its line as drawn.
+  const QRectF box = characterBox(textCursor().position());
+  if (box.isNull()) return value;
+  const QRectF caret = value.toRectF();
+  return QRectF(caret.x(), box.translated(viewport()->pos()).top(), caret.width(), box.height());
+}
+
+void TextWidget::sendOnDrawnLine(QMouseEvent* event, const std::function<void(QMouseEvent*)>& handle) {
+  const QPointF at = onDrawnLine(event->position());
+  if (at == event->position()) {
+    handle(event);
+    return;
+  }
+  const QPointF shift = at - event->position();
+  QMouseEvent onLine(event->type(), at, event->scenePosition() + shift, event->globalPosition() + shift,
+                     event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+  onLine.setTimestamp(event->timestamp());
+  handle(&onLine);
+  event->setAccepted(onLine.isAccepted());
+}
+
+void TextWidget::mousePressEvent(QMouseEvent* event) {
+  endComposition();
+  sendOnDrawnLine(event, [this](QMouseEvent* onLine) { QPlainTextEdit::mousePressEvent(onLine); });
+}
+
+void TextWidget::mouseMoveEvent(QMouseEvent* event) {
+  sendOnDrawnLine(event, [this](QMouseEvent* onLine) { QPlainTextEdit::mouseMoveEvent(onLine); });
+}
+
+void TextWidget::mouseReleaseEvent(QMouseEvent* event) {
+  sendOnDrawnLine(event, [this](QMouseEvent* onLine) { QPlainTextEdit::mouseReleaseEvent(onLine); });
+}
+
+void TextWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  endComposition();
+  sendOnDrawnLine(event, [this](QMouseEvent* onLine) { QPlainTextEdit::mouseDoubleClickEvent(onLine); });
+}
+
+void TextWidget::dragMoveEvent(QDragMoveEvent* event) {
+  const QPointF at = onDrawnLine(event->position());
+  if (at == event->position()) {
+    QPlainTextEdit::dragMoveEvent(event);
+    return;
+  }
+  QDragMoveEvent onLine(at.toPoint(), event->possibleActions(), event->mimeData(), event->buttons(),
+                        event->modifiers());
+  QPlainTextEdit::dragMoveEvent(&onLine);
+  event->setDropAction(onLine.dropAction());
+  event->setAccepted(onLine.isAccepted());
+}
+
+void TextWidget::dropEvent(QDropEvent* event) {
+  endComposition();
+  const QPointF at = onDrawnLine(event->position());
+  if (at == event->position()) {
+    QPlainTextEdit::dropEvent(event);
+    return;
+  }
+  QDropEvent onLine(at, event->possibleActions(), event->mimeData(), event->buttons(), event->modifiers());
+  QPlainTextEdit::dropEvent(&onLine);
+  event->setDropAction(onLine.dropAction());
+  event->setAccepted(onLine.isAccepted());
 }
 
 void TextWidget::insertFromMimeData(const QMimeData* source) {
