@@ -126,7 +126,9 @@ class FieldAccessible : public QAccessibleWidget,
       QAccessibleWidget::setText(kind, text);
       return;
     }
-    if (!field()->isReadOnly()) field()->setPlainText(text);
+    if (field()->isReadOnly()) return;
+    field()->endComposition();
+    field()->setPlainText(text);
   }
 
   QAccessible::State state() const override {
@@ -155,16 +157,21 @@ class FieldAccessible : public QAccessibleWidget,
   void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
   void removeSelection(int selectionIndex) override {
     if (selectionIndex != 0) return;
+    field()->endComposition();
     QTextCursor cursor = field()->textCursor();
     cursor.clearSelection();
     field()->setTextCursor(cursor);
   }
   void setSelection(int selectionIndex, int startOffset, int endOffset) override {
     if (selectionIndex != 0) return;
+    field()->endComposition();
     field()->setTextCursor(range(startOffset, endOffset));
   }
   int cursorPosition() const override { return field()->textCursor().position(); }
-  void setCursorPosition(int position) override { field()->setTextCursor(range(position, position)); }
+  void setCursorPosition(int position) override {
+    field()->endComposition();
+    field()->setTextCursor(range(position, position));
+  }
   QString text(int startOffset, int endOffset) const override {
     return range(startOffset, endOffset).selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
   }
@@ -210,18 +217,12 @@ class FieldAccessible : public QAccessibleWidget,
   }
 
   // QAccessibleEditableTextInterface.
-  void deleteText(int startOffset, int endOffset) override {
-    if (field()->isReadOnly()) return;
-    QTextCursor cursor = range(startOffset, endOffset);
-    cursor.removeSelectedText();
-  }
-  void insertText(int offset, const QString& text) override {
-    if (field()->isReadOnly()) return;
-    QTextCursor cursor = range(offset, offset);
-    cursor.insertText(text);
-  }
+  void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
+  void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
   void replaceText(int startOffset, int endOffset, const QString& text) override {
     if (field()->isReadOnly()) return;
+    // A screen reader's edit, like the user's, comes after the text being composed.
+    field()->endComposition();
     QTextCursor cursor = range(startOffset, endOffset);
     cursor.insertText(text);
   }

@@ -1,6 +1,7 @@
 // Edit fields: TextChange raised synchronously for code and user edits, selections in
 // characters, line separators shown one for one, and input methods left alone.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -531,6 +532,11 @@ TEST_F(CompositionTest, WhatTheUserDoesToTheFieldCommitsTheComposedTextFirst) {
       {"a click at the start", [this] { QTest::mouseClick(edit()->viewport(), Qt::LeftButton, {}, QPoint(1, 5)); },
        u"一二", 0},
       {"the keyboard given to another field", [other] { other->setFocus(); }, u"一二", 2},
+      {"a screen reader's edit",
+       [this] {
+         QAccessible::queryAccessibleInterface(edit())->editableTextInterface()->insertText(0, QStringLiteral("三"));
+       },
+       u"三一二", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
