@@ -22,7 +22,9 @@ void Fpr::BevelButton1_Action() {
   if (champ == Cible::aucune) return;
   // The fields are edited in place, at their caret.
   a.vueFpr().appliquer();
-  deleteBeforeCaret(champ == Cible::chinois ? *EFca : *EFcr);
+  platform::EditField& field = champ == Cible::chinois ? *EFca : *EFcr;
+  // While an input method composes, the character goes once its text is in the field.
+  field.afterComposition([&field] { deleteBeforeCaret(field); });
 }
 
 void Fpr::BevelButton2_Action() {

@@ -198,6 +198,9 @@ bool ControlEventFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick: {
       auto* mouse = static_cast<QMouseEvent*>(event);
       const QPoint p = mouse->position().toPoint();
+      // A click that takes the keyboard ends a composition first, as the field that loses the
+      // keyboard would: the click's handler finds the composed text in its field.
+      if (control_.widget() && (control_.widget()->focusPolicy() & Qt::ClickFocus)) endFocusedComposition();
       // True from the handler ends the click here; false lets it go on (caret placed as usual).
       return control_.mousePressed(p.x(), p.y());
     }

@@ -230,6 +230,9 @@ class EditField : public Control {
 
   // An input method is composing text in the field.
   bool composing() const;
+  // Runs an edit of the field now, or once the input method has committed, when it composes:
+  // the edit then finds the committed text and the caret after it.
+  void afterComposition(std::function<void()> edit);
 
   void connectTextChange(std::function<void()> handler) { onTextChange_ = std::move(handler); }
 

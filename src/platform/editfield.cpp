@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QDropEvent>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -8,15 +11,17 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/widgets_p.h"
+#include "platform/window.h"
 #include "texte/text.h"
 
 namespace platform {
 
 // ---- EditField ----
 
-TextWidget::TextWidget(EditField& field, QWidget* parent) : QPlainTextEdit(parent), field_(field) {
+TextWidget::TextWidget(EditField& field, QWidget* parent) : QPlainTextEdit(parent), field_(&field) {
   auto* document = new QTextDocument(this);
   document->setDocumentLayout(new FieldLayout(document));
   setDocument(document);
@@ -27,17 +32,70 @@ TextWidget::TextWidget(EditField& field, QWidget* parent) : QPlainTextEdit(paren
 }
 
 void TextWidget::inputMethodEvent(QInputMethodEvent* event) {
-  composing_ = !event->preeditString().isEmpty();
+  preedit_ = event->preeditString();
   QPlainTextEdit::inputMethodEvent(event);
-  if (!composing_) field_.compositionEnded();
+  if (!composing() && field_) field_->compositionEnded();
 }
 
+// Qt shows the text being composed inside the caret's line, and moves and edits by that line as
+// if the text were not there: the caret would leave the text by as many characters as are being
+// composed. So whatever else acts on the field waits until the composition has ended.
+void TextWidget::endComposition() {
+  if (!composing()) return;
+  // An input method composing here commits its text at once, as it does at a click.
+  if (hasFocus()) QGuiApplication::inputMethod()->commit();
+  if (!composing()) return;
+  // None did: the field takes what it shows.
+  QInputMethodEvent commit;
+  commit.setCommitString(preedit_);
+  inputMethodEvent(&commit);
+  if (hasFocus()) QGuiApplication::inputMethod()->reset();
+}
+
+void endFocusedComposition() {
+  if (auto* field = dynamic_cast<TextWidget*>(QApplication::focusWidget())) field->endComposition();
+}
+
+namespace {
+
+bool isModifier(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void TextWidget::keyPressEvent(QKeyEvent* event) {
+  if (!isModifier(event->key())) endComposition();
   if (singleLine_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
     event->ignore();
     return;
   }
   QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextWidget::focusOutEvent(QFocusEvent* event) {
+  // A menu opened over the field lets the composition go on; an application that ends takes it
+  // along unseen.
+  const Qt::FocusReason reason = event->reason();
+  const bool keep = reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason || !field_ ||
+                    field_->window().application().tearingDown();
+  if (!keep) endComposition();
+  QPlainTextEdit::focusOutEvent(event);
 }
 
 namespace {
@@ -100,15 +158,129 @@ void TextWidget::keepLinesAbove(int topBefore) {
   if (wanted < top) bar->setValue(wanted);
 }
 
+const FieldLayout& TextWidget::lines() const { return *static_cast<const FieldLayout*>(document()->documentLayout()); }
+
+QTextBlock TextWidget::blockAt(const QPointF& point, QPointF* origin) const {
+  // The blocks stand one under the other from the first one shown, as they are painted.
+  QTextBlock block = firstVisibleBlock();
+  QRectF rect = blockBoundingGeometry(block).translated(contentOffset());
+  while (point.y() >= rect.bottom() && block.next().isValid()) {
+    block = block.next();
+    rect = QRectF(rect.bottomLeft(), blockBoundingRect(block).size());
+  }
+  *origin = rect.topLeft();
+  return block;
+}
+
+QPointF TextWidget::onDrawnLine(const QPointF& point) const {
+  QPointF origin;
+  const QTextBlock block = blockAt(point, &origin);
+  const qreal y = point.y() - origin.y();
+  const int index = lines().lineAt(block, y);
+  if (index < 0) return point;
+  return QPointF(point.x(), origin.y() + lines().qtHitY(block, index, y));
+}
+
+int TextWidget::positionAt(const QPointF& point, Qt::HitTestAccuracy accuracy) const {
+  QPointF origin;
+  const QTextBlock block = blockAt(point, &origin);
+  return lines().positionIn(block, point - origin, accuracy);
+}
+
+QRectF TextWidget::characterBox(int position) const {
+  const QTextBlock block = document()->findBlock(position);
+  if (!block.isValid()) return {};
+  lines().blockBoundingRect(block);  // lays the block out at its pitch
+  const int at = FieldLayout::inLayout(block, position - block.position());
+  const QTextLayout* layout = block.layout();
+  const QTextLine line = layout->lineForTextPosition(at);
+  if (!line.isValid()) return {};
+  const QRectF band = lines().lineRect(block, line.lineNumber());
+  const qreal left = line.cursorToX(at);
+  const bool inLine = at < line.textStart() + line.textLength();
+  const qreal right = inLine ? line.cursorToX(layout->nextCursorPosition(at)) : left;
+  const QPointF origin = blockBoundingGeometry(block).translated(contentOffset()).topLeft();
+  return QRectF(origin.x() + std::min(left, right), origin.y() + band.top(), std::abs(right - left), band.height());
+}
+
+QVariant TextWidget::inputMethodQuery(Qt::InputMethodQuery query) const {
+  const QVariant value = QPlainTextEdit::inputMethodQuery(query);
+  if (query != Qt::ImCursorRectangle) return value;
+  // The caret's rectangle spans its line as drawn.
+  const QRectF box = characterBox(textCursor().position());
+  if (box.isNull()) return value;
+  const QRectF caret = value.toRectF();
+  return QRectF(caret.x(), box.translated(viewport()->pos()).top(), caret.width(), box.height());
+}
+
+void TextWidget::sendOnDrawnLine(QMouseEvent* event, const std::function<void(QMouseEvent*)>& handle) {
+  const QPointF at = onDrawnLine(event->position());
+  if (at == event->position()) {
+    handle(event);
+    return;
+  }
+  const QPointF shift = at - event->position();
+  QMouseEvent onLine(event->type(), at, event->scenePosition() + shift, event->globalPosition() + shift,
+                     event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+  onLine.setTimestamp(event->timestamp());
+  handle(&onLine);
+  event->setAccepted(onLine.isAccepted());
+}
+
+void TextWidget::mousePressEvent(QMouseEvent* event) {
+  endComposition();
+  sendOnDrawnLine(event, [this](QMouseEvent* onLine) { QPlainTextEdit::mousePressEvent(onLine); });
+}
+
+void TextWidget::mouseMoveEvent(QMouseEvent* event) {
+  sendOnDrawnLine(event, [this](QMouseEvent* onLine) { QPlainTextEdit::mouseMoveEvent(onLine); });
+}
+
+void TextWidget::mouseReleaseEvent(QMouseEvent* event) {
+  sendOnDrawnLine(event, [this](QMouseEvent* onLine) { QPlainTextEdit::mouseReleaseEvent(onLine); });
+}
+
+void TextWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  endComposition();
+  sendOnDrawnLine(event, [this](QMouseEvent* onLine) { QPlainTextEdit::mouseDoubleClickEvent(onLine); });
+}
+
+void TextWidget::dragMoveEvent(QDragMoveEvent* event) {
+  const QPointF at = onDrawnLine(event->position());
+  if (at == event->position()) {
+    QPlainTextEdit::dragMoveEvent(event);
+    return;
+  }
+  QDragMoveEvent onLine(at.toPoint(), event->possibleActions(), event->mimeData(), event->buttons(),
+                        event->modifiers());
+  QPlainTextEdit::dragMoveEvent(&onLine);
+  event->setDropAction(onLine.dropAction());
+  event->setAccepted(onLine.isAccepted());
+}
+
+void TextWidget::dropEvent(QDropEvent* event) {
+  endComposition();
+  const QPointF at = onDrawnLine(event->position());
+  if (at == event->position()) {
+    QPlainTextEdit::dropEvent(event);
+    return;
+  }
+  QDropEvent onLine(at, event->possibleActions(), event->mimeData(), event->buttons(), event->modifiers());
+  QPlainTextEdit::dropEvent(&onLine);
+  event->setDropAction(onLine.dropAction());
+  event->setAccepted(onLine.isAccepted());
+}
+
 void TextWidget::insertFromMimeData(const QMimeData* source) {
   // Pasted and dropped text arrives as plain text, whatever else the clipboard offers.
   if (!source || !source->hasText()) return;
+  endComposition();
   QString text = source->text();
   // A CR LF pair is one line break, and a lone CR another; a single-line field takes spaces.
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   if (singleLine_) text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  field_.insertPasted(text);
+  if (field_) field_->insertPasted(text);
 }
 
 bool TextWidget::event(QEvent* event) {
@@ -157,11 +329,19 @@ EditField::EditField(Window& window, QString name, Control* parent, int index)
   applyColors();
 }
 
-EditField::~EditField() = default;
+EditField::~EditField() { textWidget()->detach(); }
 
 TextWidget* EditField::textWidget() const { return static_cast<TextWidget*>(widget()); }
 
 bool EditField::composing() const { return textWidget()->composing(); }
+
+void EditField::afterComposition(std::function<void()> edit) {
+  if (composing()) {
+    pendingEdits_.push_back(std::move(edit));
+  } else {
+    edit();
+  }
+}
 
 namespace {
 
@@ -205,7 +385,7 @@ void EditField::showText() {
 void EditField::setText(const QString& text) {
   if (composing()) {
     // Never rewrite a field while an input method composes in it; the text follows the commit.
-    pendingEdits_.push_back([this, text] { setText(text); });
+    afterComposition([this, text] { setText(text); });
     return;
   }
   if (text == text_) return;
@@ -223,7 +403,7 @@ void EditField::removeEnds(int head, int tail) {
   const int to = texte::Utf16Index(text_, length - tail);
   const QString kept = text_.mid(from, to - from);
   if (composing()) {
-    pendingEdits_.push_back([this, kept] { setText(kept); });
+    afterComposition([this, kept] { setText(kept); });
     return;
   }
   // The widget shows each unit of the text as one position, so the ranges are the text's own.
@@ -340,7 +520,7 @@ void EditField::setSelLength(int length) {
 void EditField::setSelText(const QString& text) {
   if (composing()) {
     // Inserted at the caret once the input method has committed its text there.
-    pendingEdits_.push_back([this, text] { setSelText(text); });
+    afterComposition([this, text] { setSelText(text); });
     return;
   }
   const int start = selStart();
@@ -487,7 +667,9 @@ void EditField::setScrollbarVertical(bool on) {
 }
 
 void EditField::cut() {
-  if (!readOnly_) textWidget()->cut();
+  if (readOnly_) return;
+  textWidget()->endComposition();
+  textWidget()->cut();
 }
 
 void EditField::copy() { textWidget()->copy(); }

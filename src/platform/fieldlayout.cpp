@@ -64,6 +64,74 @@ void FieldLayout::setPitching(bool on) {
   document()->markContentsDirty(0, document()->characterCount());
 }
 
+QRectF FieldLayout::band(const QTextBlock& block, int index) const {
+  const QRectF own = block.layout()->lineAt(index).naturalTextRect();
+  if (!pitched(block)) return own;
+  const qreal pitch = chineseLineHeight();
+  return QRectF(own.x(), index * pitch - marginAbove(block), own.width(), pitch);
+}
+
+QRectF FieldLayout::lineRect(const QTextBlock& block, int index) const {
+  blockBoundingRect(block);
+  if (index < 0 || index >= block.layout()->lineCount()) return {};
+  return band(block, index);
+}
+
+int FieldLayout::lineAt(const QTextBlock& block, qreal y) const {
+  blockBoundingRect(block);
+  const QTextLayout* layout = block.layout();
+  const int count = layout ? layout->lineCount() : 0;
+  if (count == 0) return -1;
+  if (pitched(block)) {
+    const qreal index = std::floor((y + marginAbove(block)) / chineseLineHeight());
+    return int(std::clamp<qreal>(index, 0, count - 1));
+  }
+  int index = 0;
+  while (index + 1 < count && layout->lineAt(index + 1).y() <= y) ++index;
+  return index;
+}
+
+qreal FieldLayout::qtHitY(const QTextBlock& block, int index, qreal y) const {
+  // Qt takes the first line whose own rectangle holds the point; pitched lines overlap, so a
+  // line begins for it where the line above ends.
+  const QTextLayout* layout = block.layout();
+  const QRectF own = layout->lineAt(index).naturalTextRect();
+  const qreal from = index > 0 ? std::max(own.top(), layout->lineAt(index - 1).naturalTextRect().bottom()) : own.top();
+  const qreal to = own.bottom();
+  return y >= from && y < to ? y : (from + to) / 2;
+}
+
+int FieldLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const {
+  QTextBlock block = document()->firstBlock();
+  qreal top = 0;
+  for (qreal height = blockBoundingRect(block).height(); point.y() >= top + height && block.next().isValid();
+       height = blockBoundingRect(block).height()) {
+    top += height;
+    block = block.next();
+  }
+  return positionIn(block, QPointF(point.x(), point.y() - top), accuracy);
+}
+
+int FieldLayout::positionIn(const QTextBlock& block, const QPointF& point, Qt::HitTestAccuracy accuracy) const {
+  const int index = lineAt(block, point.y());
+  if (index < 0) return accuracy == Qt::ExactHit ? -1 : block.position();
+  if (accuracy == Qt::ExactHit && !band(block, index).contains(point)) return -1;
+  return block.position() + inBlock(block, block.layout()->lineAt(index).xToCursor(point.x()));
+}
+
+int FieldLayout::inLayout(const QTextBlock& block, int position) {
+  const QTextLayout* layout = block.layout();
+  return position >= layout->preeditAreaPosition() ? position + int(layout->preeditAreaText().size()) : position;
+}
+
+int FieldLayout::inBlock(const QTextBlock& block, int positionInLayout) {
+  const QTextLayout* layout = block.layout();
+  const int from = layout->preeditAreaPosition();
+  const int size = int(layout->preeditAreaText().size());
+  if (size == 0 || positionInLayout <= from) return positionInLayout;
+  return std::max(from, positionInLayout - size);
+}
+
 bool FieldLayout::pitchLines(const QTextBlock& block) const {
   QTextLayout* layout = block.layout();
   if (!pitching_ || !layout || layout->lineCount() == 0 || pitched(block)) return false;

@@ -75,23 +75,64 @@ class FieldLayout : public QPlainTextDocumentLayout {
   // The block's lines stand at that pitch.
   bool pitched(const QTextBlock& block) const;
   void setPitching(bool on);
+  // Where the block's line is drawn, in the block's coordinates: its band of the pitch when the
+  // lines stand at the pitch, else the line's own rectangle. Clicks, the caret and a screen
+  // reader find the lines here.
+  QRectF lineRect(const QTextBlock& block, int index) const;
+  // The block's line drawn at y, in the block's coordinates; the first or the last beyond them,
+  // -1 in a block without lines.
+  int lineAt(const QTextBlock& block, qreal y) const;
+  // A y at which Qt's own hit testing, which goes by the lines' own heights, takes the block's
+  // line of that index: y itself when it takes it there.
+  qreal qtHitY(const QTextBlock& block, int index, qreal y) const;
+  // The position at a point in the document's coordinates, the blocks one under the other.
+  int hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const override;
+  // The position at a point in the block's coordinates.
+  int positionIn(const QTextBlock& block, const QPointF& point, Qt::HitTestAccuracy accuracy) const;
+  // A position in a block and in its layout, which also holds the text being composed.
+  static int inLayout(const QTextBlock& block, int position);
+  static int inBlock(const QTextBlock& block, int positionInLayout);
 
  private:
   qreal marginAbove(const QTextBlock& block) const;
+  QRectF band(const QTextBlock& block, int index) const;
   // Moves the block's lines to the pitch when they show the Chinese face; true when they moved.
   bool pitchLines(const QTextBlock& block) const;
   bool pitching_ = true;
 };
 
+// Its own class name lets the accessibility factory find it.
 class TextWidget : public QPlainTextEdit {
+  Q_OBJECT
+
  public:
   explicit TextWidget(EditField& field, QWidget* parent);
-  bool composing() const { return composing_; }
+  // The field goes before its widget, which its window deletes: what reaches the widget after
+  // that reaches no field.
+  void detach() { field_ = nullptr; }
+  bool composing() const { return !preedit_.isEmpty(); }
+  // The text being composed becomes the field's, as the input method's commit makes it.
+  void endComposition();
   void setSingleLine(bool on) { singleLine_ = on; }
+  // Where the character at a position is drawn, in the viewport: its advance across the band of
+  // its line. Empty at the end of a line.
+  QRectF characterBox(int position) const;
+  // The position drawn at a point of the viewport; -1 beside the text when it must be exact.
+  int positionAt(const QPointF& point, Qt::HitTestAccuracy accuracy) const;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
  protected:
   void inputMethodEvent(QInputMethodEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  // Qt finds the line under the mouse by the lines' own heights; the field hands it a point on
+  // the line that is drawn there.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
   bool event(QEvent* event) override;
   bool viewportEvent(QEvent* event) override;
@@ -99,19 +140,29 @@ class TextWidget : public QPlainTextEdit {
 
  private:
   friend class EditField;
-  bool showsFocusRing() const { return field_.useFocusRing() && hasFocus(); }
+  bool showsFocusRing() const { return field_ && field_->useFocusRing() && hasFocus(); }
   // Qt brings the caret's line into view by the face's own line height; where the lines stand
   // at the Chinese pitch, fewer lines need to go up for it, and the field keeps the others.
   void keepLinesAbove(int topBefore);
   // Around an edit by the user: the top line before it, and what the edit leaves in view.
   int beginEdit(const QEvent* event);
   void endEdit(int topBefore);
+  const FieldLayout& lines() const;
+  // The block drawn at a point of the viewport, and the block's top left corner there.
+  QTextBlock blockAt(const QPointF& point, QPointF* origin) const;
+  // The point at which Qt's own hit testing finds the line drawn at a point of the viewport.
+  QPointF onDrawnLine(const QPointF& point) const;
+  void sendOnDrawnLine(QMouseEvent* event, const std::function<void(QMouseEvent*)>& handle);
 
-  EditField& field_;
+  EditField* field_;
   int heldTop_ = -1;
-  bool composing_ = false;
+  // What the input method composes, shown at the caret and not yet in the text.
+  QString preedit_;
   bool singleLine_ = false;
 };
+
+// Ends the composition in the field that has the keyboard, if one composes.
+void endFocusedComposition();
 
 // A static text, laid out line by line at the line height its face had on the design's
 // platform, wrapped within its width when it is multiline, and clipped to its bounds.

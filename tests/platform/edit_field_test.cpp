@@ -1,6 +1,7 @@
 // Edit fields: TextChange raised synchronously for code and user edits, selections in
 // characters, line separators shown one for one, and input methods left alone.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -9,6 +10,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <functional>
+#include <vector>
 
 #include "platform/platform_fixture.h"
 #include "texte/text.h"
@@ -502,6 +505,64 @@ TEST_F(CompositionTest, SetSelTextWaitsForTheCommitToo) {
   commit(QString());
   EXPECT_EQ(field->text(), QStringLiteral("一五"));
   EXPECT_EQ(seen, QStringList{"一五"});
+}
+
+TEST_F(CompositionTest, WhatTheUserDoesToTheFieldCommitsTheComposedTextFirst) {
+  installEditMenu();
+  EditField* other = window->make<EditField>(QStringLiteral("Other"));
+  other->setBounds(10, 50, 260, 30);
+  struct Case {
+    const char* how;
+    std::function<void()> act;
+    const char16_t* text;
+    int caret;
+  };
+  const std::vector<Case> cases = {
+      {"a key that types",
+       [this] { QTest::sendKeyEvent(QTest::Click, edit(), Qt::Key_unknown, QStringLiteral("三"), Qt::NoModifier); },
+       u"一二三", 3},
+      {"an arrow", [this] { QTest::keyClick(edit(), Qt::Key_Left); }, u"一二", 1},
+      {"the delete key", [this] { QTest::keyClick(edit(), Qt::Key_Backspace); }, u"一", 1},
+      {"a paste",
+       [this] {
+         QApplication::clipboard()->setText(QStringLiteral("三"));
+         chooseMenu(QStringLiteral("EditPaste"));
+       },
+       u"一二三", 3},
+      {"a click at the start", [this] { QTest::mouseClick(edit()->viewport(), Qt::LeftButton, {}, QPoint(1, 5)); },
+       u"一二", 0},
+      {"the keyboard given to another field", [other] { other->setFocus(); }, u"一二", 2},
+      {"a screen reader's edit",
+       [this] {
+         QAccessible::queryAccessibleInterface(edit())->editableTextInterface()->insertText(0, QStringLiteral("三"));
+       },
+       u"三一二", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    field->setText(QStringLiteral("一"));
+    focusAtEnd();
+    compose(QStringLiteral("二"));
+    c.act();
+    EXPECT_FALSE(field->composing());
+    EXPECT_EQ(preeditShown(), QString());
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.first(), QStringLiteral("一二")) << "the composed text comes first";
+    EXPECT_EQ(field->text(), QString::fromUtf16(c.text));
+    EXPECT_EQ(edit()->textCursor().position(), c.caret);
+  }
+}
+
+TEST_F(CompositionTest, AModifierKeyOrAMenuLeavesTheCompositionGoingOn) {
+  field->setText(QStringLiteral("一"));
+  focusAtEnd();
+  compose(QStringLiteral("er"));
+  QTest::keyClick(edit(), Qt::Key_Shift);
+  QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+  QApplication::sendEvent(edit(), &popup);
+  EXPECT_TRUE(field->composing());
+  EXPECT_EQ(preeditShown(), QStringLiteral("er"));
+  EXPECT_TRUE(seen.isEmpty());
 }
 
 TEST_F(CompositionTest, ACancelledCompositionAppliesTheWaitingText) {

@@ -2,7 +2,9 @@
 # Runs the application on a virtual display with a session bus and the accessibility bus, as a
 # screen reader's desktop does, presses 十二 加 三 等于 on the keypad with real clicks, and prints
 # what a screen reader hears meanwhile (the labels' new names) and then the main window's
-# accessibility tree as AT-SPI gives it (roles, names, texts).
+# accessibility tree as AT-SPI gives it (roles, names, texts). Then it types 999999999999.99 into
+# the Arabic converter field and prints where a screen reader finds each character of both fields,
+# and where a click on each row of the Chinese field puts the caret.
 #   tools/accessibility/read_main_window.sh [UI language, e.g. en_US.UTF-8 or zh_TW.UTF-8] [application]
 # Needs xvfb, dbus, at-spi2-core, xdotool and python3-pyatspi (for the system's /usr/bin/python3);
 # the test command does not use it.
@@ -50,3 +52,17 @@ echo
 echo "The main window's tree after 十二 加 三 等于:"
 
 /usr/bin/python3 "$here/dump_tree.py" calcimandarix Calcimandarix
+
+echo
+echo "The converter fields after 999999999999.99 in the Arabic field, in window coordinates:"
+click 17 280   # the converter's triangle
+sleep 0.5
+click 140 369  # the Arabic field
+xdotool type --delay 50 "999999999999.99"
+sleep 0.5
+/usr/bin/python3 "$here/field_extents.py" calcimandarix
+echo "The Chinese field's caret after a click 60 pixels from its left edge on each of its rows:"
+for row in $(seq 0 40); do
+  click 69 $((306 + row))
+  echo "  row $row: $(/usr/bin/python3 "$here/field_extents.py" calcimandarix caret)"
+done
