@@ -199,7 +199,6 @@ class EditField : public Control {
   void setTextSize(int size);
   Color textColor() const { return textColor_; }
   void setTextColor(Color color);
-  Color backColor() const { return backColor_; }
   void setBackColor(Color color);
   // Colour of a range of a styled field's text, in characters from 0. A field that is not
   // styled has one colour for all its text: the range's colour goes to the whole text.
