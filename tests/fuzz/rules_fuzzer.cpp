@@ -8,9 +8,9 @@
 
 #include "calcul/calculette.h"
 #include "calcul/clavier.h"
+#include "core/calcul/vue_memoire.h"
 #include "numeraux/caracteresreconnus.h"
 #include "numeraux/chartables.h"
-#include "core/calcul/vue_memoire.h"
 
 namespace {
 
