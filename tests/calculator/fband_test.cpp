@@ -1,5 +1,5 @@
 // The paper tape window: its field that follows the window's size, the button that keeps to the
-// bottom right corner, its language and menu. What the tape shows is in ecriresurbande_test.
+// bottom right corner, its language and menu. What the tape shows is in fband_tape_test.
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>

@@ -1,7 +1,12 @@
+// The keypad as the window shows it: each of the 22 keys' handlers reaches the calculator and the
+// window shows what it did, on the display controls and in message boxes. What the keys
+// calculate is the calculator's (tests/core/calcul).
+
 #include <QStringList>
 #include <vector>
 
 #include "mainwindow/keys_support.h"
+#include "platform/application.h"
 #include "strings/langues.h"
 
 namespace {
@@ -14,16 +19,14 @@ struct InputKey {
   const char* key;
   const char16_t* character;
   bool beginsANumber;
-  bool unit;
 };
 
 const std::vector<InputKey> inputKeys = {
-    {"BBz", u"零", true, false},   {"BB1", u"一", true, false},   {"BB2", u"二", true, false},
-    {"BB3", u"三", true, false},   {"BB4", u"四", true, false},   {"BB5", u"五", true, false},
-    {"BB6", u"六", true, false},   {"BB7", u"七", true, false},   {"BB8", u"八", true, false},
-    {"BB9", u"九", true, false},   {"BB10", u"十", true, false},  {"BBn", u"负", true, false},
-    {"BBp", u"点", true, false},   {"BB100", u"百", false, true}, {"BB1000", u"千", false, true},
-    {"BB104", u"万", false, true}, {"BB108", u"亿", false, true},
+    {"BBz", u"零", true},    {"BB1", u"一", true},    {"BB2", u"二", true},     {"BB3", u"三", true},
+    {"BB4", u"四", true},    {"BB5", u"五", true},    {"BB6", u"六", true},     {"BB7", u"七", true},
+    {"BB8", u"八", true},    {"BB9", u"九", true},    {"BB10", u"十", true},    {"BBn", u"负", true},
+    {"BBp", u"点", true},    {"BB100", u"百", false}, {"BB1000", u"千", false}, {"BB104", u"万", false},
+    {"BB108", u"亿", false},
 };
 
 TEST_F(KeypadKeysTest, EveryInputKeyRecordsItsCharacterAndSendsItToTheDisplay) {
@@ -42,85 +45,20 @@ TEST_F(KeypadKeysTest, EveryInputKeyRecordsItsCharacterAndSendsItToTheDisplay) {
       EXPECT_EQ(displayText(), QString());
       EXPECT_EQ(services().messages, QStringList{langues::lxecritureincorrecte()});
     }
-    EXPECT_EQ(application().etat, 0);
   }
 }
 
-TEST_F(KeypadKeysTest, WhileAResultIsShownADigitStartsAfreshAndAUnitDoesNothing) {
-  start();
-  for (const InputKey& row : inputKeys) {
-    SCOPED_TRACE(row.key);
-    restart();
-    enter(QStringLiteral("十二加三="));
-    ASSERT_EQ(displayText(), QStringLiteral("十五"));
-    const QString character = QString::fromUtf16(row.character);
-    press(QString::fromLatin1(row.key));
-    EXPECT_EQ(fpr().c, character);
-    if (row.unit) {
-      EXPECT_EQ(displayText(), QStringLiteral("十五"));
-      EXPECT_EQ(operatorText(), application().ce);
-      EXPECT_EQ(application().etat, 2);
-    } else {
-      EXPECT_EQ(displayText(), character);
-      EXPECT_EQ(operatorText(), QString());
-      EXPECT_EQ(application().etat, 0);
-      EXPECT_FALSE(application().persev);
-      // The finished calculation stays on the tape, one empty line above the new one.
-      EXPECT_EQ(tape(), QStringLiteral("十二|加|三|等于|十五||") + character + QStringLiteral("|"));
-    }
-    EXPECT_TRUE(services().messages.isEmpty());
-  }
-}
-
-TEST_F(KeypadKeysTest, OperatorAndEqualsKeysDoNothingBeforeANumber) {
-  start();
-  for (const char* key : {"BBad", "BBsous", "BBmu", "BBdiv", "BBe"}) {
-    SCOPED_TRACE(key);
-    press(QString::fromLatin1(key));
-    EXPECT_EQ(operatorText(), QString());
-    EXPECT_EQ(fpr().StaticText13->text(), QString());
-    EXPECT_EQ(application().etat, 0);
-    EXPECT_EQ(application().operation, 0);
-    EXPECT_EQ(tape(), QString());
-    EXPECT_EQ(historySteps(), QString());
-    EXPECT_TRUE(services().messages.isEmpty());
-  }
-}
-
-TEST_F(KeypadKeysTest, TwelvePlusThreeEqualsFifteen) {
-  start();
-  enter(QStringLiteral("十二加三="));
-  EXPECT_EQ(displayText(), QStringLiteral("十五"));
-  EXPECT_EQ(fpr().StaticText1->textSize(), 20);
-  EXPECT_EQ(echoText(), QStringLiteral("15"));
-  EXPECT_EQ(operatorText(), QStringLiteral("等于"));
-  EXPECT_EQ(fpr().StaticText13->text(), QStringLiteral("="));
-  EXPECT_EQ(application().etat, 2);
-  EXPECT_TRUE(application().persev);
-  EXPECT_EQ(application().N3valeur, 15);
-  EXPECT_EQ(tape(), QStringLiteral("十二|加|三|等于|十五|||"));
-  EXPECT_EQ(application().historique.jj, 0);
-  EXPECT_EQ(application().historique.tligne.value(0), QStringLiteral("十五"));
-  EXPECT_EQ(application().historique.vligne.value(0), 15);
-  // A second "=" has nothing left to do.
-  press(QStringLiteral("BBe"));
-  EXPECT_EQ(displayText(), QStringLiteral("十五"));
-  EXPECT_EQ(tape(), QStringLiteral("十二|加|三|等于|十五|||"));
-}
-
-TEST_F(KeypadKeysTest, EachOperatorShowsItsWordAndSymbolAndComputes) {
+TEST_F(KeypadKeysTest, EachOperatorKeyShowsItsWordAndSymbol) {
   struct Row {
     const char* key;
     const char16_t* word;
-    int operation;
     const char* symbol;
-    const char16_t* result;  // of 六 op 二 =
   };
   const std::vector<Row> rows = {
-      {"BBad", u"加", 1, "+", u"八"},
-      {"BBsous", u"减", 2, "-", u"四"},
-      {"BBmu", u"乘以", 3, "x", u"十二"},
-      {"BBdiv", u"除以", 4, "\u00F7", u"三"},
+      {"BBad", u"加", "+"},
+      {"BBsous", u"减", "-"},
+      {"BBmu", u"乘以", "x"},
+      {"BBdiv", u"除以", "\u00F7"},
   };
   start();
   for (const Row& row : rows) {
@@ -128,178 +66,55 @@ TEST_F(KeypadKeysTest, EachOperatorShowsItsWordAndSymbolAndComputes) {
     restart();
     enter(QStringLiteral("六"));
     press(QString::fromLatin1(row.key));
-    const QString word = QString::fromUtf16(row.word);
     EXPECT_EQ(displayText(), QString());
     EXPECT_EQ(echoText(), QString());
-    EXPECT_EQ(operatorText(), word);
+    EXPECT_EQ(operatorText(), QString::fromUtf16(row.word));
     EXPECT_EQ(fpr().StaticText13->text(), QString::fromUtf8(row.symbol));
-    EXPECT_EQ(application().operation, row.operation);
-    EXPECT_EQ(application().etat, 1);
-    EXPECT_EQ(application().N1valeur, 6);
-    EXPECT_EQ(application().position, 1);
-    EXPECT_EQ(tape(), QStringLiteral("六|") + word + QStringLiteral("||"));
-    EXPECT_EQ(historySteps(), QStringLiteral("六|") + word + QStringLiteral("|"));
-    enter(QStringLiteral("二="));
-    EXPECT_EQ(displayText(), QString::fromUtf16(row.result));
   }
 }
 
-TEST_F(KeypadKeysTest, AChainedOperatorCarriesOutThePendingOperationFirst) {
+TEST_F(KeypadKeysTest, TheEqualsKeyShowsTheResultWithItsEchoAndTheEqualsWord) {
   start();
-  enter(QStringLiteral("十二加三减"));
-  EXPECT_EQ(displayText(), QString());
-  EXPECT_EQ(application().N1valeur, 15);
-  EXPECT_EQ(application().operation, 2);
-  EXPECT_EQ(operatorText(), QStringLiteral("减"));
-  EXPECT_EQ(application().etat, 1);
-  EXPECT_EQ(tape(), QStringLiteral("十二|加|三|减||"));
-  EXPECT_EQ(historySteps(), QStringLiteral("十二|加|三|减|"));
-  EXPECT_EQ(application().historique.vligne.value(2), 15);
-  enter(QStringLiteral("二="));
-  EXPECT_EQ(displayText(), QStringLiteral("十三"));
+  enter(QStringLiteral("十二加三="));
+  EXPECT_EQ(displayText(), QStringLiteral("十五"));
+  EXPECT_EQ(fpr().StaticText1->textSize(), 20);
+  EXPECT_EQ(echoText(), QStringLiteral("15"));
+  EXPECT_EQ(operatorText(), QStringLiteral("等于"));
+  EXPECT_EQ(fpr().StaticText13->text(), QStringLiteral("="));
 }
 
-// A second operator with nothing typed after the first takes its place everywhere: operation,
-// word, tape line and history step, so that stepping back lands on the operand before it.
-TEST_F(KeypadKeysTest, ASecondOperatorReplacesThePendingOneOnTheTapeAndInTheHistory) {
+// Each way a key stops shows its own message box, with what the calculator kept on the display.
+TEST_F(KeypadKeysTest, EachStopShowsItsMessageBox) {
+  struct Row {
+    const char* keys;
+    QString (*message)();
+    const char* display;
+    const char* echo;
+    bool italicEcho;  // the echo of a number read in abbreviated form
+  };
+  const std::vector<Row> rows = {
+      // A number read in abbreviated form: the operator key refuses it.
+      {"三百五加", langues::lxecritureincorrecte, "三百五", "350", true},
+      {"六除零加", langues::lxparzero, "零", "0", false},
+      {"九千九百九十九亿九千九百九十九万九千九百九十九乘十加", langues::lxhorslimites, "十", "10", false},
+  };
   start();
-  enter(QStringLiteral("十二加减"));
-  EXPECT_EQ(operatorText(), QStringLiteral("减"));
-  EXPECT_EQ(application().operation, 2);
-  EXPECT_EQ(application().N1valeur, 12);
-  EXPECT_EQ(tape(), QStringLiteral("十二|减||"));
-  EXPECT_EQ(historySteps(), QStringLiteral("十二|减|"));
-  EXPECT_EQ(application().historique.jj, 2);
-
-  press(QStringLiteral("BevelButton1"));
-  EXPECT_EQ(displayText(), QStringLiteral("十二"));
-  EXPECT_EQ(operatorText(), QString());
-  EXPECT_EQ(application().etat, 0);
-  EXPECT_EQ(tape(), QStringLiteral("十二|"));
-
-  enter(QStringLiteral("乘三="));
-  EXPECT_EQ(displayText(), QStringLiteral("三十六"));
-}
-
-TEST_F(KeypadKeysTest, TwoOperatorsInARowComputeWithTheSecond) {
-  start();
-  enter(QStringLiteral("十二加乘除减三="));
-  EXPECT_EQ(displayText(), QStringLiteral("九"));
-  EXPECT_EQ(tape(), QStringLiteral("十二|减|三|等于|九|||"));
-}
-
-TEST_F(KeypadKeysTest, AnOperatorAfterEqualsTakesTheFullResult) {
-  start();
-  enter(QStringLiteral("十除三="));
-  EXPECT_EQ(displayText(), QStringLiteral("三点三三三三三三三三三三三三三"));
-  // The running total is the double, not the value of the 14 digits written.
-  enter(QStringLiteral("乘三="));
-  EXPECT_EQ(displayText(), QStringLiteral("十"));
-  EXPECT_EQ(tape(), QStringLiteral("十|除以|三|等于|三点三三三三三三三三三三三三三|乘以|三|等于|十|||"));
-}
-
-TEST_F(KeypadKeysTest, AnItalicValueIsRefusedByTheOperatorsAndEquals) {
-  start();
-  enter(QStringLiteral("三百五"));
-  ASSERT_TRUE(fpr().StaticText11->italic());
-  press(QStringLiteral("BBad"));
-  EXPECT_EQ(services().messages, QStringList{langues::lxecritureincorrecte()});
-  EXPECT_EQ(displayText(), QStringLiteral("三百五"));
-  EXPECT_EQ(operatorText(), QString());
-  EXPECT_EQ(application().etat, 0);
-  EXPECT_EQ(tape(), QStringLiteral("三百五|"));
-
-  restart();
-  enter(QStringLiteral("十加三百五="));
-  EXPECT_EQ(services().messages, QStringList{langues::lxecritureincorrecte()});
-  EXPECT_EQ(displayText(), QStringLiteral("三百五"));
-  EXPECT_EQ(operatorText(), QStringLiteral("加"));
-  EXPECT_EQ(application().etat, 1);
-  // Completing the abbreviated form lets the calculation go on.
-  enter(QStringLiteral("十="));
-  EXPECT_EQ(displayText(), QStringLiteral("三百六十"));
-}
-
-TEST_F(KeypadKeysTest, ADivisionByZeroStopsTheOperatorKeyBeforeItRecordsItself) {
-  start();
-  enter(QStringLiteral("六除零加"));
-  EXPECT_EQ(services().messages, QStringList{langues::lxparzero()});
-  EXPECT_EQ(displayText(), QStringLiteral("零"));
-  EXPECT_EQ(operatorText(), QStringLiteral("除以"));
-  EXPECT_EQ(application().operation, 4);
-  EXPECT_EQ(application().etat, 1);
-  EXPECT_EQ(tape(), QStringLiteral("六|除以|零|"));
-  EXPECT_EQ(historySteps(), QStringLiteral("六|除以|"));
-
-  // The zero replaced, the division goes through and the new operator follows.
-  enter(QStringLiteral("◁二加一="));
-  EXPECT_EQ(services().messages.size(), 1);
-  EXPECT_EQ(displayText(), QStringLiteral("四"));
-}
-
-// The operator key stops only on what its own call of the calculator met. A division code or
-// an out-of-range flag left over from earlier must not swallow it after the display was taken.
-TEST_F(KeypadKeysTest, LeftOverFailuresDoNotStopALaterOperator) {
-  start();
-  enter(QStringLiteral("六除◁"));
-  EXPECT_EQ(displayText(), QStringLiteral("六"));
-  EXPECT_EQ(application().operation, 0);
-  enter(QStringLiteral("加"));
-  EXPECT_EQ(operatorText(), QStringLiteral("加"));
-  enter(QStringLiteral("二="));
-  EXPECT_EQ(displayText(), QStringLiteral("八"));
-  EXPECT_TRUE(services().messages.isEmpty());
-
-  restart();
-  // An out-of-range number typed into the Arabic field leaves the writer's flag up.
-  typeInto(QStringLiteral("EFcr"), QStringLiteral("1234567890123"));
-  ASSERT_EQ(services().messages, QStringList{langues::lxhorslimites()});
-  ASSERT_TRUE(application().arabechinois.tropbig);
-  click(QStringLiteral("Canvas4"));
-  enter(QStringLiteral("六加"));
-  EXPECT_EQ(operatorText(), QStringLiteral("加"));
-  EXPECT_EQ(tape(), QStringLiteral("六|加||"));
-  enter(QStringLiteral("二="));
-  EXPECT_EQ(displayText(), QStringLiteral("八"));
-  EXPECT_EQ(services().messages.size(), 1);
-}
-
-TEST_F(KeypadKeysTest, AnOutOfRangeResultKeepsTheSecondOperandAndAsksAgainNextTime) {
-  start();
-  enter(QStringLiteral("九千九百九十九亿九千九百九十九万九千九百九十九乘十加"));
-  EXPECT_EQ(services().messages, QStringList{langues::lxhorslimites()});
-  EXPECT_EQ(displayText(), QStringLiteral("十"));
-  EXPECT_EQ(echoText(), QStringLiteral("10"));
-  EXPECT_EQ(operatorText(), QStringLiteral("乘以"));
-  EXPECT_EQ(application().operation, 3);
-  EXPECT_EQ(application().etat, 1);
-  EXPECT_FALSE(application().arabechinois.tropbig);
-  EXPECT_EQ(historySteps(), QStringLiteral("九千九百九十九亿九千九百九十九万九千九百九十九|乘以|"));
-
-  press(QStringLiteral("BBsous"));
-  EXPECT_EQ(services().messages.size(), 2);
-  EXPECT_EQ(operatorText(), QStringLiteral("乘以"));
-
-  // The second operand taken back, the pending multiplication gives way to a division.
-  enter(QStringLiteral("◁除三="));
-  EXPECT_EQ(displayText(), QStringLiteral("三千三百三十三亿三千三百三十三万三千三百三十三"));
-}
-
-TEST_F(KeypadKeysTest, OperatorAndEqualsKeysDoNothingWhileAFieldTakesTheInput) {
-  start();
-  for (const char* target : {"EFca", "EFcr"}) {
-    SCOPED_TRACE(target);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.keys);
     restart();
-    enter(QStringLiteral("十二"));
-    click(QString::fromLatin1(target));
-    for (const char* key : {"BBad", "BBsous", "BBmu", "BBdiv", "BBe"}) press(QString::fromLatin1(key));
-    EXPECT_EQ(displayText(), QStringLiteral("十二"));
-    EXPECT_EQ(operatorText(), QString());
-    EXPECT_EQ(application().etat, 0);
-    EXPECT_EQ(chineseField(), QString());
-    EXPECT_EQ(arabicField(), QString());
-    EXPECT_EQ(tape(), QStringLiteral("十二|"));
+    enter(QString::fromUtf8(row.keys));
+    EXPECT_EQ(services().messages, QStringList{row.message()});
+    EXPECT_EQ(displayText(), QString::fromUtf8(row.display));
+    EXPECT_EQ(echoText(), QString::fromUtf8(row.echo));
+    EXPECT_EQ(fpr().StaticText11->italic(), row.italicEcho);
   }
+}
+
+TEST_F(KeypadKeysTest, AnOutOfRangeEqualsDropsTheKeyboardFocus) {
+  start();
+  enter(QStringLiteral("九千九百九十九亿九千九百九十九万九千九百九十九加一="));
+  EXPECT_EQ(services().messages, QStringList{langues::lxhorslimites()});
+  EXPECT_EQ(platform::Application::current()->focusedControl(), nullptr);
 }
 
 TEST_F(KeypadKeysTest, KeysFollowTheCharacterTableInForce) {

@@ -1,35 +1,207 @@
 // Calculations as the keys make them: chains, running totals and the results users check.
 
+#include <ostream>
+#include <vector>
+
 #include "core/calcul/rules_fixture.h"
 
 namespace {
 
+// The calculator's registers after a line of keys.
+struct Registres {
+  int etat;
+  int operation;
+  double N1valeur;
+  double N3valeur;
+  double n0valeur;
+  bool persev;
+};
+
+// A line of keys in the simplified usual table ("=" for equals, "<" for one step back) and
+// everything it leaves.
+struct LigneDeTouches {
+  const char* touches;
+  // The display, its Arabic echo, the operator word and its symbol.
+  const char* affichage;
+  const char* echo;
+  const char* mot;
+  const char* symbole;
+  Registres registres;
+  // The whole tape, and the history's steps up to the current one, each followed by "|"; with
+  // the value of each step.
+  const char* bande;
+  const char* etapes;
+  QList<double> valeurs;
+  std::vector<Message> messages = {};
+  // The last operation stopped on a division by zero or a result out of range.
+  bool arretee = false;
+};
+
+void PrintTo(const LigneDeTouches& l, std::ostream* os) { *os << l.touches; }
+
+class KeyLineTest : public RulesFixture, public ::testing::WithParamInterface<LigneDeTouches> {};
+
+TEST_P(KeyLineTest, LeavesWhatTheCalculatorShowsOnTheTapeAndInTheHistory) {
+  const LigneDeTouches& l = GetParam();
+  vue.bandeOuverte = true;
+  frappe(QString::fromUtf8(l.touches));
+
+  EXPECT_EQ(vue.affichage(), QString::fromUtf8(l.affichage));
+  EXPECT_EQ(vue.tailleAffichage, 20);
+  EXPECT_EQ(vue.echo, QString::fromUtf8(l.echo));
+  EXPECT_EQ(vue.operateur(), QString::fromUtf8(l.mot));
+  EXPECT_EQ(vue.symbole, QString::fromUtf8(l.symbole));
+  const Registres& r = l.registres;
+  EXPECT_EQ(calc.etat, r.etat);
+  EXPECT_EQ(calc.operation, r.operation);
+  EXPECT_EQ(calc.N1valeur, r.N1valeur);
+  EXPECT_EQ(calc.N3valeur, r.N3valeur);
+  EXPECT_EQ(calc.n0valeur, r.n0valeur);
+  EXPECT_EQ(calc.persev, r.persev);
+  // The keys stay with the calculator.
+  EXPECT_EQ(calc.position, 1);
+
+  EXPECT_EQ(barres(calc.ecriresurbande.textebande), QString::fromUtf8(l.bande));
+  EXPECT_EQ(vue.bande, calc.ecriresurbande.textebande);
+  const Historique& h = calc.historique;
+  QString etapes;
+  for (int k = 0; k <= h.jj; ++k) etapes += h.tligne.value(k) + QLatin1Char('|');
+  EXPECT_EQ(etapes, QString::fromUtf8(l.etapes));
+  EXPECT_EQ(h.vligne.mid(0, h.jj + 1), l.valeurs);
+
+  EXPECT_EQ(vue.messages, l.messages);
+  EXPECT_EQ(calc.derniereOperationArretee(), l.arretee);
+}
+
+// Each row: the keys, the display, its echo, the operator word and its symbol, the registers
+// (etat, operation, N1valeur, N3valeur, n0valeur, persev); then the tape, the history's steps,
+// their values, and the message boxes and the stop when there are any.
+// clang-format off
+// 十二 加 三 and the equals key; a second "=" has nothing left to do.
+const LigneDeTouches kTwelvePlusThree[] = {
+    {"十二加三", "三", "3", "加", "+", {1, 1, 12, 0, 3, false},
+     "十二|加|三|", "十二|加|三|", {12, 0, 0}},
+    {"十二加三=", "十五", "15", "等于", "=", {2, 1, 12, 15, 15, true},
+     "十二|加|三|等于|十五|||", "十五|", {15}},
+    {"十二加三==", "十五", "15", "等于", "=", {2, 1, 12, 15, 15, true},
+     "十二|加|三|等于|十五|||", "十五|", {15}},
+};
+
+// An operator key first carries out the operation pending before it; one pressed with nothing
+// typed after the previous one takes its place.
+const LigneDeTouches kChainedOperator[] = {
+    {"十二加三减", "", "", "减", "-", {1, 2, 15, 15, 0, false},
+     "十二|加|三|减||", "十二|加|三|减||", {12, 0, 15, 0, 0}},
+    {"十二加三减二=", "十三", "13", "等于", "=", {2, 2, 15, 13, 13, true},
+     "十二|加|三|减|二|等于|十三|||", "十三|", {13}},
+    {"十二加三减二乘四除五=", "十点四", "10.4", "等于", "=", {2, 4, 52, (12.0 + 3 - 2) * 4 / 5, 10.4, true},
+     "十二|加|三|减|二|乘以|四|除以|五|等于|十点四|||", "十点四|", {10.4}},
+    {"十二加减", "", "", "减", "-", {1, 2, 12, 0, 0, false},
+     "十二|减||", "十二|减||", {12, 0, 0}},
+    // Stepping back over the operator that took the first one's place lands on the operand.
+    {"十二加减<", "十二", "12", "", "", {0, 0, 12, 0, 12, false},
+     "十二|", "十二|", {12}},
+    {"十二加减<乘三=", "三十六", "36", "等于", "=", {2, 3, 12, 36, 36, true},
+     "十二|乘以|三|等于|三十六|||", "三十六|", {36}},
+    {"十二加乘除减三=", "九", "9", "等于", "=", {2, 2, 12, 9, 9, true},
+     "十二|减|三|等于|九|||", "九|", {9}},
+};
+
+// Each operator key: its word, its symbol and its operation.
+const LigneDeTouches kEachOperator[] = {
+    {"六加", "", "", "加", "+", {1, 1, 6, 0, 0, false},
+     "六|加||", "六|加||", {6, 0, 0}},
+    {"六减", "", "", "减", "-", {1, 2, 6, 0, 0, false},
+     "六|减||", "六|减||", {6, 0, 0}},
+    {"六乘", "", "", "乘以", "x", {1, 3, 6, 0, 0, false},
+     "六|乘以||", "六|乘以||", {6, 0, 0}},
+    {"六除", "", "", "除以", "\u00F7", {1, 4, 6, 0, 0, false},
+     "六|除以||", "六|除以||", {6, 0, 0}},
+    {"六加二=", "八", "8", "等于", "=", {2, 1, 6, 8, 8, true},
+     "六|加|二|等于|八|||", "八|", {8}},
+    {"六减二=", "四", "4", "等于", "=", {2, 2, 6, 4, 4, true},
+     "六|减|二|等于|四|||", "四|", {4}},
+    {"六乘二=", "十二", "12", "等于", "=", {2, 3, 6, 12, 12, true},
+     "六|乘以|二|等于|十二|||", "十二|", {12}},
+    {"六除二=", "三", "3", "等于", "=", {2, 4, 6, 3, 3, true},
+     "六|除以|二|等于|三|||", "三|", {3}},
+};
+
+// With nothing on the display and no operator shown, the operator keys and "=" do nothing.
+const LigneDeTouches kBeforeANumber[] = {
+    {"加", "", "", "", "", {0, 0, 0, 0, 0, false},
+     "", "|", {0}},
+    {"减", "", "", "", "", {0, 0, 0, 0, 0, false},
+     "", "|", {0}},
+    {"乘", "", "", "", "", {0, 0, 0, 0, 0, false},
+     "", "|", {0}},
+    {"除", "", "", "", "", {0, 0, 0, 0, 0, false},
+     "", "|", {0}},
+    {"=", "", "", "", "", {0, 0, 0, 0, 0, false},
+     "", "|", {0}},
+};
+
+// A digit while a result is shown starts a new calculation, one empty tape line below the result.
+const LigneDeTouches kDigitAfterAResult[] = {
+    {"十二加三=四", "四", "4", "", "", {0, 0, 0, 0, 4, false},
+     "十二|加|三|等于|十五||四|", "四|", {0}},
+    {"十二加三=四加一=", "五", "5", "等于", "=", {2, 1, 4, 5, 5, true},
+     "十二|加|三|等于|十五||四|加|一|等于|五|||", "五|", {5}},
+};
+
+// The running total carried on is the full double, not the value of its written text: the
+// written third, 0.33333333333333, times three would give 0.99999999999999.
+const LigneDeTouches kRunningTotalKeptWhole[] = {
+    {"一除三=", "零点三三三三三三三三三三三三三三", "0.33333333333333", "等于", "=", {2, 4, 1, 1.0 / 3, 1.0 / 3, true},
+     "一|除以|三|等于|零点三三三三三三三三三三三三三三|||", "零点三三三三三三三三三三三三三三|", {1.0 / 3}},
+    {"一除三=乘", "", "", "乘以", "x", {1, 3, 1.0 / 3, 1.0 / 3, 0, true},
+     "一|除以|三|等于|零点三三三三三三三三三三三三三三|乘以||", "零点三三三三三三三三三三三三三三|乘以||", {1.0 / 3, 0, 0}},
+    {"一除三=乘三=", "一", "1", "等于", "=", {2, 3, 1.0 / 3, 1, 1, true},
+     "一|除以|三|等于|零点三三三三三三三三三三三三三三|乘以|三|等于|一|||", "一|", {1}},
+    {"一除三乘三=", "一", "1", "等于", "=", {2, 3, 1.0 / 3, 1, 1, true},
+     "一|除以|三|乘以|三|等于|一|||", "一|", {1}},
+    {"十除三=", "三点三三三三三三三三三三三三三", "3.3333333333333", "等于", "=", {2, 4, 10, 10.0 / 3, 10.0 / 3, true},
+     "十|除以|三|等于|三点三三三三三三三三三三三三三|||", "三点三三三三三三三三三三三三三|", {10.0 / 3}},
+    {"十除三=乘三=", "十", "10", "等于", "=", {2, 3, 10.0 / 3, 10, 10, true},
+     "十|除以|三|等于|三点三三三三三三三三三三三三三|乘以|三|等于|十|||", "十|", {10}},
+};
+
+// A number read in abbreviated form (italic echo) is refused by the operator keys and "="; a
+// division by zero stops the operator key before it records itself; neither leaves anything
+// behind that stops a later key.
+const LigneDeTouches kRefusals[] = {
+    {"三百五加", "三百五", "350", "", "", {0, 0, 0, 0, 350, false},
+     "三百五|", "三百五|", {0}, {Message::ecritureincorrecte}},
+    {"三百五加=", "三百五", "350", "", "", {0, 0, 0, 0, 350, false},
+     "三百五|", "三百五|", {0}, {Message::ecritureincorrecte, Message::ecritureincorrecte}},
+    {"十加三百五=", "三百五", "350", "加", "+", {1, 1, 10, 0, 350, false},
+     "十|加|三百五|", "十|加|三百五|", {10, 0, 0}, {Message::ecritureincorrecte}},
+    // Completing the abbreviated form lets the calculation go on.
+    {"十加三百五=十=", "三百六十", "360", "等于", "=", {2, 1, 10, 360, 360, true},
+     "十|加|三百五十|等于|三百六十|||", "三百六十|", {360}, {Message::ecritureincorrecte}},
+    {"六除零加", "零", "0", "除以", "\u00F7", {1, 4, 6, 0, 0, false},
+     "六|除以|零|", "六|除以|零|", {6, 0, 0}, {Message::parzero}, true},
+    // The zero replaced, the division goes through and the new operator follows.
+    {"六除零加<二加一=", "四", "4", "等于", "=", {2, 1, 3, 4, 4, true},
+     "六|除以|二|加|一|等于|四|||", "四|", {4}, {Message::parzero}},
+    {"六除<", "六", "6", "", "", {0, 0, 6, 0, 6, false},
+     "六|", "六|", {6}},
+    {"六除<加", "", "", "加", "+", {1, 1, 6, 0, 0, false},
+     "六|加||", "六|加||", {6, 0, 0}},
+    {"六除<加二=", "八", "8", "等于", "=", {2, 1, 6, 8, 8, true},
+     "六|加|二|等于|八|||", "八|", {8}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(TwelvePlusThree, KeyLineTest, ::testing::ValuesIn(kTwelvePlusThree));
+INSTANTIATE_TEST_SUITE_P(ChainedOperator, KeyLineTest, ::testing::ValuesIn(kChainedOperator));
+INSTANTIATE_TEST_SUITE_P(EachOperator, KeyLineTest, ::testing::ValuesIn(kEachOperator));
+INSTANTIATE_TEST_SUITE_P(BeforeANumber, KeyLineTest, ::testing::ValuesIn(kBeforeANumber));
+INSTANTIATE_TEST_SUITE_P(DigitAfterAResult, KeyLineTest, ::testing::ValuesIn(kDigitAfterAResult));
+INSTANTIATE_TEST_SUITE_P(RunningTotalKeptWhole, KeyLineTest, ::testing::ValuesIn(kRunningTotalKeptWhole));
+INSTANTIATE_TEST_SUITE_P(Refusals, KeyLineTest, ::testing::ValuesIn(kRefusals));
+
 using CalculatorRulesTest = RulesFixture;
-
-TEST_F(CalculatorRulesTest, ChainsGoOnFromEachRunningTotal) {
-  frappe(QStringLiteral("十二加三减二乘四除五="));
-  EXPECT_EQ(calc.N3valeur, (12.0 + 3 - 2) * 4 / 5);
-  EXPECT_EQ(vue.affichage(), QStringLiteral("十点四"));
-  EXPECT_EQ(vue.echo, QStringLiteral("10.4"));
-}
-
-TEST_F(CalculatorRulesTest, TheRunningTotalIsTheFullDoubleNotItsWrittenText) {
-  frappe(QStringLiteral("一除三="));
-  ASSERT_EQ(vue.affichage(), QStringLiteral("零点三三三三三三三三三三三三三三"));
-  EXPECT_EQ(calc.N3valeur, 1.0 / 3.0);
-  EXPECT_EQ(calc.historique.vligne.value(0), 1.0 / 3.0);
-  frappe(QStringLiteral("乘"));
-  EXPECT_EQ(calc.N1valeur, 1.0 / 3.0);
-  EXPECT_EQ(calc.historique.vligne.value(0), 1.0 / 3.0);
-  frappe(QStringLiteral("三="));
-  // The written third, 0.33333333333333, would give 0.99999999999999.
-  EXPECT_EQ(vue.affichage(), QStringLiteral("一"));
-  EXPECT_EQ(vue.echo, QStringLiteral("1"));
-
-  calc.initialisercalculette();
-  frappe(QStringLiteral("一除三乘三="));
-  EXPECT_EQ(vue.affichage(), QStringLiteral("一"));
-}
 
 TEST_F(CalculatorRulesTest, AnOperatorAfterEqualsTakesTheResultAndKeepsItsText) {
   frappe(QStringLiteral("十二加三="));

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/calcul/instantane.h"
 #include "core/calcul/rules_fixture.h"
 
 namespace {
@@ -14,23 +15,6 @@ class CalculetteRulesTest : public RulesFixture {
  protected:
   void operateur(int operation, const QString& mot) { calc.toucheoperateur(operation, mot); }
 };
-
-TEST_F(CalculetteRulesTest, AnOperationAndEqualsShowTheResultAndCloseTheTape) {
-  vue.bandeOuverte = true;
-  frapper(QStringLiteral("十二"));
-  operateur(1, calc.cplus);
-  frapper(QStringLiteral("三"));
-  calc.toucheegale();
-  EXPECT_EQ(vue.affichage(), QStringLiteral("十五"));
-  EXPECT_EQ(vue.echo, QStringLiteral("15"));
-  EXPECT_EQ(vue.symbole, QStringLiteral("="));
-  EXPECT_EQ(calc.etat, 2);
-  const QString sep(QChar(12));
-  const QString calcul = QStringLiteral("十二") + sep + calc.cplus + sep + QStringLiteral("三") + sep + calc.ce + sep;
-  EXPECT_TRUE(vue.bande.startsWith(calcul + QStringLiteral("十五") + sep)) << vue.bande.toStdString();
-  EXPECT_EQ(vue.bandeDefinitive, calcul.size() + 3);
-  EXPECT_EQ(calc.historique.textew1, QStringLiteral("十五     15") + sep);
-}
 
 TEST_F(CalculetteRulesTest, OperationsThatStop) {
   struct Cas {
@@ -58,14 +42,39 @@ TEST_F(CalculetteRulesTest, OperationsThatStop) {
   }
 }
 
-TEST_F(CalculetteRulesTest, TheHistoryKeepsTheRunningTotalOfAChain) {
+// The engine alone carries out 12 + 3; the operator key makes its own operation pending only
+// afterwards.
+TEST_F(CalculetteRulesTest, AChainedOperatorCarriesOutThePendingOneBeforeItBecomesPending) {
   frapper(QStringLiteral("十二"));
   operateur(1, calc.cplus);
   frapper(QStringLiteral("三"));
-  operateur(2, calc.cmoins);
-  EXPECT_EQ(calc.N1valeur, 15);
-  EXPECT_EQ(calc.historique.vligne.value(2), 15);
+  calc.operationdemandee();
   EXPECT_EQ(vue.affichage(), QString());
+  EXPECT_EQ(calc.N1valeur, 15);
+  EXPECT_EQ(calc.N1texte, QStringLiteral("十五"));
+  EXPECT_EQ(calc.etat, 1);
+  EXPECT_EQ(calc.operation, 1);
+  EXPECT_EQ(calc.historique.vligne.value(2), 15);
+  EXPECT_FALSE(calc.derniereOperationArretee());
+}
+
+TEST_F(CalculetteRulesTest, ClearingResetsTheCalculatorTheCurrentTapeAndTheHistory) {
+  frappe(QStringLiteral("十二加三=减二"));
+  const QString finished = calc.ecriresurbande.textebandedefinitif;
+  frappe(QStringLiteral("<<"));
+
+  EXPECT_EQ(registres(calc, vue),
+            (Registres{QString(), QString(), QString(), 0, 0, 0, 0, 0, 0, 1, false, QString(), QString(), QString()}));
+  EXPECT_EQ(vue.symbole, QString());
+  // The finished calculation stays; the clear key closed its result line again.
+  EXPECT_EQ(calc.ecriresurbande.textebandedefinitif, finished + sep());
+  EXPECT_EQ(calc.ecriresurbande.ii, 0);
+  EXPECT_EQ(calc.ecriresurbande.ligne, (QStringList{QString(), QString()}));
+  EXPECT_EQ(calc.ecriresurbande.points, QString());
+  EXPECT_EQ(calc.ecriresurbande.textebandeprovisoir, sep());
+  EXPECT_EQ(calc.historique.jj, 0);
+  EXPECT_EQ(calc.historique.tligne, (QStringList{QString(), QString()}));
+  EXPECT_EQ(calc.historique.vligne, (QList<double>{0, 0}));
 }
 
 TEST_F(CalculetteRulesTest, StepBackOverAnOperator) {

@@ -58,6 +58,14 @@ TEST_F(HistoryTest, ClearingEmptiesTheHistory) {
   EXPECT_EQ(ed1(), entree(QString(), "0"));
 }
 
+TEST_F(HistoryTest, ANewCalculationAfterClearingDoesNotInheritTheDiscardedSteps) {
+  frappe(QStringLiteral("十二加三减<<五加"));
+  // Stepping back from here may only reach 五, never the discarded 减 and its total 15.
+  EXPECT_EQ(h().jj, 2);
+  EXPECT_EQ(h().tligne, (QStringList{QStringLiteral("五"), calc.cplus, QString()}));
+  EXPECT_EQ(h().vligne, (QList<double>{5, 0, 0}));
+}
+
 TEST_F(HistoryTest, SteppingBackAfterClearingReachesOnlyTheNewCalculation) {
   frappe(QStringLiteral("十二加三减<<五加<"));
   EXPECT_EQ(vue.affichage(), QStringLiteral("五"));

@@ -25,6 +25,8 @@ class RulesFixture : public ::testing::Test {
   void appuyer(const QString& caption);
   // The separator that ends every line of the tape and of the history.
   static QString sep() { return QString(QChar(12)); }
+  // A tape or history text with each separator written "|", as the tables write it.
+  static QString barres(QString texte) { return texte.replace(QChar(12), QLatin1Char('|')); }
   // A click into a converter field, emptied first: the keys go to it.
   void cliquerChampVide(Cible champ);
   // The converter: the Chinese field or the Arabic field holds the text, as after typing it.

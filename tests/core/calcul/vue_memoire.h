@@ -38,12 +38,12 @@ class VueMemoire : public Vue {
     bande = texte;
     bandeDefinitive = longueurDefinitive;
   }
-  void remonterBande() override {}
+  void remonterBande() override { ++remontees; }
   void historiqueChange() override {}
 
   QString affichage_, echo, operateur_, symbole, chinois_, arabe_, bande;
   bool echoItalique_ = false, arabeItalique_ = false, bandeOuverte = false;
-  int tailleAffichage = 0, bandeDefinitive = 0, notes = 0;
+  int tailleAffichage = 0, bandeDefinitive = 0, notes = 0, remontees = 0;
   Cible focus_ = Cible::aucune;
   std::vector<Message> messages;
 };

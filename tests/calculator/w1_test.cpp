@@ -1,12 +1,12 @@
-#include "calculator/calculator_fixture.h"
 #include "calculator/w1.h"
+#include "calculator/calculator_fixture.h"
 #include "platform/application.h"
 
 namespace {
 
-using HistoryTest = CalculatorFixture;
+using HistoryWindowTest = CalculatorFixture;
 
-TEST_F(HistoryTest, TheHistoryWindowStaysHidden) {
+TEST_F(HistoryWindowTest, TheHistoryWindowStaysHidden) {
   frappe(QStringLiteral("十二加三="));
   w1* window = platform::Application::current()->liveInstance<w1>();
   ASSERT_NE(window, nullptr);
