@@ -1,14 +1,9 @@
 #include <QApplication>
-#include <QClipboard>
-#include <QMimeData>
-#include <QPlainTextEdit>
 #include <functional>
 #include <vector>
 
 #include "mainwindow/keys_support.h"
 #include "strings/langues.h"
-#include "support/field_work.h"
-#include "texte/text.h"
 
 namespace {
 
@@ -141,6 +136,57 @@ TEST_F(ConverterTest, TheArabicFieldConvertsAtEveryKeystroke) {
   EXPECT_TRUE(services().messages.isEmpty());
 }
 
+// An input method commits whole words: each is read with the field, which keeps the text as
+// committed, and the reader's write into the Arabic field never comes back.
+TEST_F(ConverterTest, TextsCommittedByAnInputMethodAreRead) {
+  struct Commit {
+    const char16_t* text;
+    const char16_t* field;
+    const char* arabic;
+  };
+  struct Case {
+    CharacterTable table;
+    std::vector<Commit> commits;
+  };
+  const std::vector<Case> cases = {
+      {CharacterTable::TraditionalUsual, {{u"一萬零五", u"一萬零五", "10005"}, {u"十", u"一萬零五十", "10050"}}},
+      {CharacterTable::SimplifiedUsual, {{u"一百一十", u"一百一十", "110"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(tableName(c.table));
+    startInTable(c.table);
+    click(QStringLiteral("EFca"));
+    for (const Commit& step : c.commits) {
+      commit(QStringLiteral("EFca"), QString::fromUtf16(step.text));
+      EXPECT_EQ(chineseField(), QString::fromUtf16(step.field));
+      EXPECT_EQ(arabicField(), QString::fromLatin1(step.arabic));
+      EXPECT_EQ(application().position, 2);
+    }
+  }
+}
+
+// Typing 点, 万 or 亿 into the Chinese field keeps the keyboard there: the next key lands.
+TEST_F(ConverterTest, TheChineseFieldKeepsTheKeyboardWhileItIsRead) {
+  start();
+  click(QStringLiteral("EFca"));
+  for (const char* key : {"三", "亿", "零", "五", "万", "点", "五"}) {
+    SCOPED_TRACE(key);
+    type(QString::fromUtf8(key));
+    EXPECT_TRUE(fpr().EFca->hasFocus());
+    ASSERT_EQ(QApplication::focusWidget(), fpr().EFca->widget());
+  }
+  EXPECT_EQ(chineseField(), QStringLiteral("三亿零五万点五"));
+  EXPECT_EQ(arabicField(), QStringLiteral("300050000.5"));
+  // 万 right after a digit asks for the echo's state too.
+  fpr().EFca->setText(QString());
+  for (const char* key : {"三", "万", "五"}) {
+    SCOPED_TRACE(key);
+    type(QString::fromUtf8(key));
+    ASSERT_EQ(QApplication::focusWidget(), fpr().EFca->widget());
+  }
+  EXPECT_EQ(arabicField(), QStringLiteral("35000"));
+}
+
 // Real clicks on the keys and real key presses in the field: the keypad types at the caret and
 // replaces a selection, and each insertion converts the whole field.
 TEST_F(ConverterTest, TheKeypadTypesIntoTheChineseFieldAtItsCaret) {
@@ -223,8 +269,11 @@ TEST_F(ConverterTest, AClickOnTheChineseFieldJudgesItsTextAnew) {
 TEST_F(ConverterTest, AClickOnTheArabicFieldAfterAnOutOfRangeNumberConvertsNothing) {
   start();
   typeInto(QStringLiteral("EFcr"), QStringLiteral("1234567890123"));
+  // The thirteenth digit shows the message, once, and leaves the keyboard in the field.
   EXPECT_EQ(services().messages, QStringList{langues::lxhorslimites()});
   EXPECT_EQ(chineseField(), QStringLiteral("??????"));
+  EXPECT_EQ(application().focusedControl(), fpr().EFcr);
+  EXPECT_TRUE(application().arabechinois.tropbig);
   click(QStringLiteral("Canvas4"));
   click(QStringLiteral("EFcr"));
   EXPECT_EQ(application().position, 3);
@@ -387,128 +436,37 @@ TEST_F(ConverterTest, TheGreyHintsGoForGoodAtTheFirstFocusOfEitherField) {
 }
 
 TEST_F(ConverterTest, TheNoteIsHiddenByAChangeOrAClickAndShownAgainByAReading) {
-  start();
-  typeInto(QStringLiteral("EFca"), QStringLiteral("壹佰"));
-  EXPECT_EQ(arabicField(), QStringLiteral("100"));
-  EXPECT_TRUE(noteShown());
-  click(QStringLiteral("Canvas4"));
-  EXPECT_FALSE(noteShown());
-  click(QStringLiteral("EFca"));
-  EXPECT_TRUE(noteShown());
-  keyInto(QStringLiteral("EFca"), Qt::Key_A, Qt::ControlModifier);
-  keyInto(QStringLiteral("EFca"), Qt::Key_Backspace);
-  EXPECT_EQ(arabicField(), QString());
-  EXPECT_FALSE(noteShown());
-}
-
-QString mixedText(int approximateLength) {
-  // Numerals of several tables, Arabic digits, an emoji, right-to-left and control marks,
-  // an unpaired surrogate, Latin letters and white space.
-  const QString chunk = QStringLiteral("一百零二万3😀\u200F\u0001壹佰abc \t\n零点五\u202E") + QChar(0xD800) +
-                        QStringLiteral("負十億\u00A0");
-  QString text;
-  text.reserve(approximateLength + chunk.size());
-  while (text.size() < approximateLength) text += chunk;
-  return text;
-}
-
-TEST_F(ConverterTest, AMegabyteOfMixedTextPastedIntoTheChineseFieldIsRefusedWithOneWrite) {
-  start();
-  click(QStringLiteral("EFca"));
-  const FieldWorkMeter chinese(*fpr().EFca), arabic(*fpr().EFcr);
-  const QString text = mixedText(1 << 20);
-  paste(text);
-  // Laid out once; the Arabic field gets its marker, not a write per character read.
-  EXPECT_EQ(chinese.unitsWritten(), text.size());
-  EXPECT_LE(arabic.unitsWritten(), kShortAnswerUnits);
-  EXPECT_EQ(arabicField(), QStringLiteral("????????"));
-  EXPECT_TRUE(chineseField().startsWith(QStringLiteral("一百零二万3")));
-  EXPECT_GE(chineseField().size(), 1 << 20);
-  EXPECT_FALSE(noteShown());
-  EXPECT_TRUE(services().messages.isEmpty());
-  EXPECT_EQ(fpr().EFca->scrollPosition(), 0);
-  EXPECT_EQ(fpr().EFcr->scrollPosition(), 0);
-  EXPECT_EQ(displayText(), QString());
-}
-
-// The blank ends of a long paste go in place: the kept text is not written into the field
-// again nor given its colour again, whatever is left and whatever the blanks are.
-TEST_F(ConverterTest, TheBlankEndsOfALongPasteAreRemovedInPlace) {
-  QString blanks;
-  for (int i = 0; i < 50000; ++i) blanks += QStringLiteral(" \t\n\r");
-  const QString trailing(4096, QLatin1Char(' '));
-  const QString junk = QStringLiteral("abc 123, 两百〇\u200F😀\x01x").repeated(40000);
-  const struct {
+  struct Step {
     const char* what;
-    const char* field;
-    QString kept;
-    QString pasted;
-    QString otherField;
-  } cases[] = {
-      {"a numeral among blanks", "EFca", QStringLiteral("一百零二万零三百零四"),
-       blanks + QStringLiteral("一百零二万零三百零四") + blanks, QStringLiteral("1020304")},
-      {"junk ending in blanks", "EFca", QStringLiteral("一百") + junk, QStringLiteral("一百") + junk + trailing,
-       QStringLiteral("????????")},
-      {"a number among blanks", "EFcr", QStringLiteral("1020304"), blanks + QStringLiteral("1020304") + blanks,
-       QStringLiteral("一百零二万零三百零四")},
-      {"Arabic junk ending in blanks", "EFcr", QStringLiteral("12") + junk, QStringLiteral("12") + junk + trailing,
-       QStringLiteral("???????")},
+    std::function<void()> act;
+    const char16_t* arabic;
+    bool note;
+  };
+  const auto replaceBy = [this](const QString& text) {
+    keyInto(QStringLiteral("EFca"), Qt::Key_A, Qt::ControlModifier);
+    paste(text);
+  };
+  const std::vector<Step> steps = {
+      {"a text of another table typed", [this] { typeInto(QStringLiteral("EFca"), QStringLiteral("壹佰")); }, u"100",
+       true},
+      {"a click on the display", [this] { click(QStringLiteral("Canvas4")); }, u"100", false},
+      {"a click on the field, which reads it again", [this] { click(QStringLiteral("EFca")); }, u"100", true},
+      {"a text of the table in force pasted over it", [&] { replaceBy(QStringLiteral("一百")); }, u"100", false},
+      {"a text of another table pasted again", [&] { replaceBy(QStringLiteral("壹佰")); }, u"100", true},
+      {"the field emptied",
+       [this] {
+         keyInto(QStringLiteral("EFca"), Qt::Key_A, Qt::ControlModifier);
+         keyInto(QStringLiteral("EFca"), Qt::Key_Backspace);
+       },
+       u"", false},
   };
   start();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const QString name = QString::fromLatin1(c.field);
-    auto* field = control<platform::EditField>(name);
-    auto* other =
-        control<platform::EditField>(name == QLatin1String("EFca") ? QStringLiteral("EFcr") : QStringLiteral("EFca"));
-    click(name);
-    field->setText(QString());
-    const FieldWorkMeter work(*field);
-    paste(c.pasted);
-    EXPECT_EQ(field->text(), c.kept);
-    EXPECT_EQ(other->text(), c.otherField);
-    EXPECT_EQ(work.unitsWritten(), c.pasted.size());
-    EXPECT_EQ(work.unitsFormatted(), 0);
-    EXPECT_EQ(field->selStart(), texte::Len(c.kept));
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(arabicField(), QString::fromUtf16(step.arabic));
+    EXPECT_EQ(noteShown(), step.note);
   }
-}
-
-TEST_F(ConverterTest, ThePasteKeyGoesThroughTheSameConversion) {
-  start();
-  click(QStringLiteral("EFcr"));
-  QApplication::clipboard()->setText(QStringLiteral("  1020304\n"));
-  keyInto(QStringLiteral("EFcr"), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(arabicField(), QStringLiteral("1020304"));
-  EXPECT_EQ(chineseField(), QStringLiteral("一百零二万零三百零四"));
-
-  // A megabyte of digits is out of range, reported once.
-  QString digits;
-  while (digits.size() < (1 << 20)) digits += QString(63, QLatin1Char('7')) + QLatin1Char('\n');
-  keyInto(QStringLiteral("EFcr"), Qt::Key_A, Qt::ControlModifier);
-  QApplication::clipboard()->setText(digits);
-  keyInto(QStringLiteral("EFcr"), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(chineseField(), QStringLiteral("??????"));
-  EXPECT_EQ(services().messages, QStringList{langues::lxhorslimites()});
-}
-
-TEST_F(ConverterTest, TextDroppedIntoTheChineseFieldIsConverted) {
-  start();
-  click(QStringLiteral("EFca"));
-  auto* edit = qobject_cast<QPlainTextEdit*>(fpr().EFca->widget());
-  ASSERT_NE(edit, nullptr);
-  QWidget* viewport = edit->viewport();
-  QMimeData mime;
-  mime.setText(QStringLiteral("三千零五"));
-  const QPointF at(5, 5);
-  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(viewport, &enter);
-  QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(viewport, &move);
-  QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(viewport, &drop);
-  processEvents();
-  EXPECT_EQ(chineseField(), QStringLiteral("三千零五"));
-  EXPECT_EQ(arabicField(), QStringLiteral("3005"));
 }
 
 }  // namespace

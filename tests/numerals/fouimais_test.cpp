@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "app/Menu.h"
-#include "numerals/reader_fixture.h"
+#include "support/reader_fixture.h"
 #include "strings/langues.h"
 
 namespace {

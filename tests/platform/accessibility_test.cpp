@@ -17,7 +17,7 @@
 #include "dialogs/Fbienvenueavec.h"
 #include "dialogs/fapropos.h"
 #include "numerals/fouimais.h"
-#include "numerals/reader_fixture.h"
+#include "support/reader_fixture.h"
 #include "platform/widgets_p.h"
 #include "platform/window.h"
 #include "strings/acces.h"

@@ -15,11 +15,14 @@ struct Case {
 // The rules of writing, from the simplest forms to the edges of the range.
 const std::vector<Case> kCases = {
     // Tens: 一十 is written 十, except inside a number.
+    {"三", "3", false},
+    {"十二", "12", false},
     {"十五", "15", false},
     {"二十", "20", false},
     {"一十", "????????", false},
     {"负一十", "????????", false},
     {"一百一十", "110", false},
+    {"一百二十三", "123", false},
     {"十", "10", false},
     {"十万", "100000", false},
     {"负十", "-10", false},
@@ -41,6 +44,7 @@ const std::vector<Case> kCases = {
     {"零零", "????????", false},
     {"零十", "????????", false},
     {"零点五", "0.5", false},
+    {"零点零五", "0.05", false},
     {"负零", "-0", false},
     {"负零五", "????????", false},
     {"负零点五", "-0.5", false},
@@ -51,8 +55,10 @@ const std::vector<Case> kCases = {
     {"负五", "-5", false},
     {"五负", "????????", false},
     {"负负", "????????", false},
+    {"二负", "????????", false},
     // Digits after digits, powers that do not step down.
     {"五五", "????????", false},
+    {"十百", "????????", false},
     {"五百五百", "????????", false},
     {"五十百", "????????", false},
     {"三千百", "????????", false},
@@ -71,6 +77,14 @@ const std::vector<Case> kCases = {
     {"三亿零二十五万", "300250000", false},
     {"三亿二千零二十五万", "320250000", false},
     {"三亿二十五万", "????????", false},
+    // A 万 group after 亿 written with its zeros: what 万 closes is exact.
+    {"一亿一千零五万", "110050000", false},
+    {"一亿一千零五万零五", "110050005", false},
+    {"九千九百九十九亿九千零九万九千零九", "999990099009", false},
+    {"三亿二千零一万", "320010000", false},
+    {"五亿六千零一十万", "560100000", false},
+    {"一亿一千五万", "????????", false},
+    {"一亿三百五万", "????????", false},
     // Digits after 亿 count in units of 万 until 万 closes them.
     {"三亿五千", "350000000", true},
     {"三亿五千万", "350000000", false},
@@ -80,7 +94,15 @@ const std::vector<Case> kCases = {
     {"三亿零五千万", "????????", false},
     {"一亿零五万", "100050000", false},
     {"一亿零五", "100000005", false},
+    // 亿零…千 stands for an empty 万 group; a 千 after a later 零 means nothing.
+    {"一亿零一千", "100001000", false},
+    {"一亿零一千零一", "100001001", false},
+    {"一亿零一千万", "????????", false},
+    {"一亿六千零一千", "????????", false},
+    {"一亿六百零一千", "????????", false},
+    {"一千三百六十亿六千零一千万", "????????", false},
     {"一亿零", "100000000", true},
+    {"一万零五", "10005", false},
     {"三万零五", "30005", false},
     {"三万零", "30000", true},
     {"三万零万", "????????", false},
@@ -97,9 +119,11 @@ const std::vector<Case> kCases = {
     {"三点", "3.", false},
     {"三点零五", "3.05", false},
     {"三点五点", "????????", false},
+    {"点点", "????????", false},
     {"三点五万", "????????", false},
     {"三点五十", "????????", false},
     {"负三点一四", "-3.14", false},
+    {"负十二点五", "-12.5", false},
     // The largest number and its two decimals.
     {"九千九百九十九亿九千九百九十九万九千九百九十九", "999999999999", false},
     {"九千九百九十九亿九千九百九十九万九千九百九十九点九九", "999999999999.99", false},
@@ -139,6 +163,7 @@ TEST_P(ConverterReading, StopsReadingAtFourteenDigits) {
       {"九千九百九十九亿九千九百九十九万九千九百九十九点一二三", "999999999999.12"},
       {"一千亿点一二三", "100000000000.12"},
       {"十点一二三四五六七八九一二三四", "10.123456789123"},
+      {"一点二三四五六七八九一二三四五六七八九", "1.2345678912345"},
       // Saturated: a second point, a separator or a minus is ignored too.
       {"三点一二三四五六七八九一二三四点万负", "3.1234567891234"},
   };

@@ -105,6 +105,51 @@ TEST_F(WriterValuesRulesTest, ChineseTextOfAValue) {
   EXPECT_EQ(vue.chinois(), QString());
 }
 
+// Out of range, the message is shown once, and the keys stay where they went: with no control
+// holding the keyboard when they go to the calculator.
+TEST_F(WriterValuesRulesTest, ValuesOutOfRangeAreReportedWhereverTheKeysGo) {
+  const struct {
+    const char* what;
+    Cible route;
+    double value;
+  } cases[] = {
+      {"10^12", Cible::affichage, 1e12},
+      {"minus 10^12", Cible::affichage, -1e12},
+      {"rounding up to 10^12", Cible::affichage, 999999999999.999},
+      {"999999999999 squared", Cible::affichage, 999999999999.0 * 999999999999.0},
+      {"the largest double", Cible::affichage, std::numeric_limits<double>::max()},
+      {"infinity", Cible::affichage, std::numeric_limits<double>::infinity()},
+      {"minus infinity", Cible::affichage, -std::numeric_limits<double>::infinity()},
+      {"10^13 while the keys go to the Chinese field", Cible::chinois, 1e13},
+      {"10^12 while the keys go to the Arabic field", Cible::arabe, 1e12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.route == Cible::affichage) {
+      calc.clicaffichage();
+    } else {
+      cliquerChampVide(c.route);
+    }
+    vue.messages.clear();
+    vue.focus_ = c.route == Cible::affichage ? Cible::arabe : Cible::affichage;
+    EXPECT_EQ(calc.arabechinois.tradenchinoisdevaleur(c.value), QString());
+    EXPECT_TRUE(calc.arabechinois.tropbig);
+    EXPECT_EQ(vue.messages, std::vector<Message>{Message::horslimites});
+    EXPECT_EQ(vue.focus_, c.route == Cible::affichage ? Cible::aucune : c.route);
+    // Only in the Arabic field's turn is the marker shown, in the Chinese field.
+    EXPECT_EQ(vue.chinois(), c.route == Cible::arabe ? ArabeChinois::kHorsLimites : QString());
+  }
+  // The next writing starts afresh.
+  EXPECT_EQ(calc.arabechinois.tradenchinoisdevaleur(12.0), QStringLiteral("十二"));
+  EXPECT_FALSE(calc.arabechinois.tropbig);
+}
+
+TEST_F(WriterValuesRulesTest, InTheArabicFieldsTurnAValueIsShownInTheChineseField) {
+  cliquerChampVide(Cible::arabe);
+  EXPECT_EQ(calc.arabechinois.tradenchinoisdevaleur(110.0), QStringLiteral("一百一十"));
+  EXPECT_EQ(vue.chinois(), QStringLiteral("一百一十"));
+}
+
 TEST_F(WriterValuesRulesTest, ValuesInEveryTable) {
   const std::vector<ChineseCase> cases = {
       {"a sum", 100010000.5, u"一亿零一万点五"},

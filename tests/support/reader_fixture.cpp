@@ -1,4 +1,4 @@
-#include "numerals/reader_fixture.h"
+#include "support/reader_fixture.h"
 
 #include <QByteArray>
 
@@ -26,10 +26,4 @@ void ReaderFixture::keyIn(const QString& text) {
   }
 }
 
-void ReaderFixture::readDisplayText(const QString& text) {
-  if (application().routage() != Cible::affichage) click(QStringLiteral("Canvas4"));
-  reader().relire(text);
-}
-
 bool ReaderFixture::echoItalic() { return fpr().StaticText11->italic(); }
-bool ReaderFixture::arabicItalic() { return fpr().EFcr->italic(); }
