@@ -1,6 +1,7 @@
-// The keypad handed back and forth between the display and the converter fields: folding the
-// converter gives the display its own number back, and a field reached by Tab takes the
-// keypad and the conversion as a click does.
+// The keypad handed back and forth between the display and the converter fields, as the window
+// routes it: folding the converter, by its triangle or the Window menu, gives the display its
+// own number back, and a field reached by Tab takes the keypad and the conversion as a click
+// does. What the keys do once routed is the calculator's (tests/core/calcul).
 
 #include <QApplication>
 #include <QTest>
@@ -8,7 +9,6 @@
 #include <vector>
 
 #include "mainwindow/keys_support.h"
-#include "strings/langues.h"
 
 namespace {
 
@@ -33,6 +33,7 @@ TEST_F(RoutingTest, FoldingGivesTheDisplayItsOwnNumberBack) {
     const char16_t* afterFold;  // keys pressed once the converter is folded
     Shown expected;
   };
+  // One row for the triangle, one for the menu item.
   const std::vector<Case> cases = {
       {"a field's number is not carried onto the display",
        u"",
@@ -40,24 +41,12 @@ TEST_F(RoutingTest, FoldingGivesTheDisplayItsOwnNumberBack) {
        false,
        u"五加二=",
        {u"七", u"7", u"一百", u"100", {}, u"五|加|二|等于|七|||", u"七     7|"}},
-      {"the display's number is kept, and goes on as a click on it would",
-       u"十二",
-       u"",
-       false,
-       u"三加三=",
-       {u"十五", u"15", u"", u"", {langues::lxecritureincorrecte()}, u"十二|加|三|等于|十五|||", u"十五     15|"}},
       {"an operator chosen, the second operand entered",
        u"十二加三",
        u"一百",
        true,
        u"十=",
        {u"四十二", u"42", u"一百", u"100", {}, u"十二|加|三十|等于|四十二|||", u"四十二     42|"}},
-      {"a shown result stays a shown result",
-       u"十二加三=",
-       u"一百",
-       true,
-       u"加二=",
-       {u"十七", u"17", u"一百", u"100", {}, u"十二|加|三|等于|十五|加|二|等于|十七|||", u"十七     17|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

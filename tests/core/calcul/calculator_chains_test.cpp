@@ -17,8 +17,8 @@ struct Registres {
   bool persev;
 };
 
-// A line of keys in the simplified usual table ("=" for equals, "<" for one step back) and
-// everything it leaves.
+// A line of keys in the simplified usual table ("=" for equals, "<" for one step back, "<<" for
+// clear all, a space between two steps back) and everything it leaves.
 struct LigneDeTouches {
   const char* touches;
   // The display, its Arabic echo, the operator word and its symbol.
@@ -101,6 +101,8 @@ const LigneDeTouches kChainedOperator[] = {
     // Stepping back over the operator that took the first one's place lands on the operand.
     {"十二加减<", "十二", "12", "", "", {0, 0, 12, 0, 12, false},
      "十二|", "十二|", {12}},
+    {"十二加减<乘", "", "", "乘以", "x", {1, 3, 12, 0, 0, false},
+     "十二|乘以||", "十二|乘以||", {12, 0, 0}},
     {"十二加减<乘三=", "三十六", "36", "等于", "=", {2, 3, 12, 36, 36, true},
      "十二|乘以|三|等于|三十六|||", "三十六|", {36}},
     {"十二加乘除减三=", "九", "9", "等于", "=", {2, 2, 12, 9, 9, true},
@@ -191,6 +193,104 @@ const LigneDeTouches kRefusals[] = {
     {"六除<加二=", "八", "8", "等于", "=", {2, 1, 6, 8, 8, true},
      "六|加|二|等于|八|||", "八|", {8}},
 };
+// The delete key deletes the last character of the number being entered; with nothing typed
+// after an operator it steps back over that operator to the operand before it, through the
+// history, with the operator, the operation and the running total pending then; while a result
+// is shown it does nothing.
+const LigneDeTouches kStepBack[] = {
+    // Back through a chain to the first operand, and on to nothing.
+    {"十二加三减<", "三", "3", "加", "+", {1, 1, 12, 15, 3, false},
+     "十二|加|三|", "十二|加|三|", {12, 0, 15}},
+    {"十二加三减< <", "", "", "加", "+", {1, 1, 12, 15, 0, false},
+     "十二|加||", "十二|加|三|", {12, 0, 15}},
+    {"十二加三减< < <", "十二", "12", "", "", {0, 0, 12, 15, 12, false},
+     "十二|", "十二|", {12}},
+    {"十二加三减< < < <", "十", "10", "", "", {0, 0, 12, 15, 10, false},
+     "十|", "十|", {12}},
+    {"十二加三减< < < < <", "", "", "", "", {0, 0, 12, 15, 0, false},
+     "|", "十|", {12}},
+    {"十二加三减< < < < < <", "", "", "", "", {0, 0, 12, 15, 0, false},
+     "|", "十|", {12}},
+    // The first operator of a calculation: back to its first operand, nothing pending.
+    {"十二加<", "十二", "12", "", "", {0, 0, 12, 0, 12, false},
+     "十二|", "十二|", {12}},
+    // Back over the first operator after a result, to that result; a calculation runs on from it.
+    {"十二加三=加", "", "", "加", "+", {1, 1, 15, 15, 0, true},
+     "十二|加|三|等于|十五|加||", "十五|加||", {15, 0, 0}},
+    {"十二加三=加<", "十五", "15", "等于", "=", {2, 1, 15, 15, 15, true},
+     "十二|加|三|等于|十五|||", "十五|", {15}},
+    {"十二加三=加< <", "十五", "15", "等于", "=", {2, 1, 15, 15, 15, true},
+     "十二|加|三|等于|十五|||", "十五|", {15}},
+    {"十二加三=加< <减", "", "", "减", "-", {1, 2, 15, 15, 0, true},
+     "十二|加|三|等于|十五|减||", "十五|减||", {15, 0, 0}},
+    {"十二加三=加< <减二", "二", "2", "减", "-", {1, 2, 15, 15, 2, true},
+     "十二|加|三|等于|十五|减|二|", "十五|减|二|", {15, 0, 0}},
+    {"十二加三=加< <减二=", "十三", "13", "等于", "=", {2, 2, 15, 13, 13, true},
+     "十二|加|三|等于|十五|减|二|等于|十三|||", "十三|", {13}},
+    // While a result is shown.
+    {"十二加三=<", "十五", "15", "等于", "=", {2, 1, 12, 15, 15, true},
+     "十二|加|三|等于|十五|||", "十五|", {15}},
+    // In a longer chain, the running total before the operator taken back is pending again.
+    {"二加三乘四减<", "四", "4", "乘以", "x", {1, 3, 5, 20, 4, false},
+     "二|加|三|乘以|四|", "二|加|三|乘以|四|", {2, 0, 5, 0, 20}},
+    {"二加三乘四减< <", "", "", "乘以", "x", {1, 3, 5, 20, 0, false},
+     "二|加|三|乘以||", "二|加|三|乘以|四|", {2, 0, 5, 0, 20}},
+    {"二加三乘四减< < <", "三", "3", "加", "+", {1, 1, 2, 20, 3, false},
+     "二|加|三|", "二|加|三|", {2, 0, 5}},
+    {"二加三乘四减< < <=", "五", "5", "等于", "=", {2, 1, 2, 5, 5, true},
+     "二|加|三|等于|五|||", "五|", {5}},
+    // The restored operand comes back with its echo and its value; the operator's symbol with it.
+    {"三百五十乘二加<", "二", "2", "乘以", "x", {1, 3, 350, 700, 2, false},
+     "三百五十|乘以|二|", "三百五十|乘以|二|", {350, 0, 700}},
+    {"三百五十乘二加< <", "", "", "乘以", "x", {1, 3, 350, 700, 0, false},
+     "三百五十|乘以||", "三百五十|乘以|二|", {350, 0, 700}},
+    {"三百五十乘二加< < <", "三百五十", "350", "", "", {0, 0, 350, 700, 350, false},
+     "三百五十|", "三百五十|", {350}},
+    {"三百五十乘二加< < <加一=", "三百五十一", "351", "等于", "=", {2, 1, 350, 351, 351, true},
+     "三百五十|加|一|等于|三百五十一|||", "三百五十一|", {351}},
+};
+
+// After a step back, "=" carries out the operation that the tape shows, not the one of the
+// operator key pressed last.
+const LigneDeTouches kEqualsAfterAStepBack[] = {
+    {"十二加三减<=", "十五", "15", "等于", "=", {2, 1, 12, 15, 15, true},
+     "十二|加|三|等于|十五|||", "十五|", {15}},
+    {"二乘三加<", "三", "3", "乘以", "x", {1, 3, 2, 6, 3, false},
+     "二|乘以|三|", "二|乘以|三|", {2, 0, 6}},
+    {"二乘三加<=", "六", "6", "等于", "=", {2, 3, 2, 6, 6, true},
+     "二|乘以|三|等于|六|||", "六|", {6}},
+    {"八除二减<", "二", "2", "除以", "\u00F7", {1, 4, 8, 4, 2, false},
+     "八|除以|二|", "八|除以|二|", {8, 0, 4}},
+    {"八除二减<=", "四", "4", "等于", "=", {2, 4, 8, 4, 4, true},
+     "八|除以|二|等于|四|||", "四|", {4}},
+    {"八减二乘<", "二", "2", "减", "-", {1, 2, 8, 6, 2, false},
+     "八|减|二|", "八|减|二|", {8, 0, 6}},
+    {"八减二乘<=", "六", "6", "等于", "=", {2, 2, 8, 6, 6, true},
+     "八|减|二|等于|六|||", "六|", {6}},
+    {"八减二乘除<", "二", "2", "减", "-", {1, 2, 8, 6, 2, false},
+     "八|减|二|", "八|减|二|", {8, 0, 6}},
+    {"八减二乘除<=", "六", "6", "等于", "=", {2, 2, 8, 6, 6, true},
+     "八|减|二|等于|六|||", "六|", {6}},
+    {"六除<加二", "二", "2", "加", "+", {1, 1, 6, 0, 2, false},
+     "六|加|二|", "六|加|二|", {6, 0, 0}},
+    // Back to a result, after a calculation had run on from it: the result is the running total
+    // again.
+    {"十二加三=加三减< < <加二", "二", "2", "加", "+", {1, 1, 15, 15, 2, true},
+     "十二|加|三|等于|十五|加|二|", "十五|加|二|", {15, 0, 0}},
+    {"十二加三=加三减< < <加二=", "十七", "17", "等于", "=", {2, 1, 15, 17, 17, true},
+     "十二|加|三|等于|十五|加|二|等于|十七|||", "十七|", {17}},
+};
+
+// Clear all resets the calculator; nothing of the cleared calculation comes back by stepping
+// back.
+const LigneDeTouches kClearAll[] = {
+    {"十二加三<<", "", "", "", "", {0, 0, 0, 0, 0, false},
+     "|", "|", {0}},
+    {"十二加三<<五加<", "五", "5", "", "", {0, 0, 5, 0, 5, false},
+     "五|", "五|", {5}},
+    {"十二加三<<五加<减一=", "四", "4", "等于", "=", {2, 2, 5, 4, 4, true},
+     "五|减|一|等于|四|||", "四|", {4}},
+};
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(TwelvePlusThree, KeyLineTest, ::testing::ValuesIn(kTwelvePlusThree));
@@ -200,6 +300,9 @@ INSTANTIATE_TEST_SUITE_P(BeforeANumber, KeyLineTest, ::testing::ValuesIn(kBefore
 INSTANTIATE_TEST_SUITE_P(DigitAfterAResult, KeyLineTest, ::testing::ValuesIn(kDigitAfterAResult));
 INSTANTIATE_TEST_SUITE_P(RunningTotalKeptWhole, KeyLineTest, ::testing::ValuesIn(kRunningTotalKeptWhole));
 INSTANTIATE_TEST_SUITE_P(Refusals, KeyLineTest, ::testing::ValuesIn(kRefusals));
+INSTANTIATE_TEST_SUITE_P(StepBack, KeyLineTest, ::testing::ValuesIn(kStepBack));
+INSTANTIATE_TEST_SUITE_P(EqualsAfterAStepBack, KeyLineTest, ::testing::ValuesIn(kEqualsAfterAStepBack));
+INSTANTIATE_TEST_SUITE_P(ClearAll, KeyLineTest, ::testing::ValuesIn(kClearAll));
 
 using CalculatorRulesTest = RulesFixture;
 

@@ -1,6 +1,7 @@
 // The calculator methods alone: operands taken in character by character, an operation and
 // "=", with the display, the echo, the tape and the history they leave.
 
+#include <QStringList>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -77,63 +78,40 @@ TEST_F(CalculetteRulesTest, ClearingResetsTheCalculatorTheCurrentTapeAndTheHisto
   EXPECT_EQ(calc.historique.vligne, (QList<double>{0, 0}));
 }
 
-TEST_F(CalculetteRulesTest, StepBackOverAnOperator) {
-  struct Cas {
-    const char16_t* touches;
-    const char16_t* affichage;
-    QString EtatApp::*operateur;  // nullptr: no operator shown
-    int etat;
-    double total;
-  };
-  const Cas cas[] = {
-      {u"十二加<", u"十二", nullptr, 0, 0},
-      {u"十二加三减<", u"三", &EtatApp::cplus, 1, 12},
-      // The second operator took the first one's step, so one step back reaches the operand.
-      {u"十二加减<", u"十二", nullptr, 0, 0},
-      {u"十二加三=加<", u"十五", &EtatApp::ce, 2, 15},
-  };
-  for (const Cas& c : cas) {
-    const QString touches = QString::fromUtf16(c.touches);
-    const std::string nom = touches.toStdString();
-    calc.initialisercalculette();
-    frappe(touches);
-    EXPECT_EQ(vue.affichage(), QString::fromUtf16(c.affichage)) << nom;
-    EXPECT_EQ(vue.operateur(), c.operateur != nullptr ? calc.*c.operateur : QString()) << nom;
-    EXPECT_EQ(calc.etat, c.etat) << nom;
-    if (c.etat == 1) {
-      EXPECT_EQ(calc.N1valeur, c.total) << nom;
-    }
-  }
-}
-
-// The operator keys of one table, each with the word it shows and its symbol.
+// The operator keys of one table, each with the word it shows, its symbol, and what it makes of
+// 四 and 二 (in simplified usual characters, and as a value).
 struct OperateurDeTable {
   QString Caracteres::*touche;
   QString Caracteres::*mot;
   int operation;
   const char* symbole;
+  const char* resultat;
+  double valeur;
 };
 const OperateurDeTable kOperateurs[] = {
-    {&Caracteres::cad, &Caracteres::cplus, 1, "+"},
-    {&Caracteres::csous, &Caracteres::cmoins, 2, "-"},
-    {&Caracteres::cmu, &Caracteres::cfois, 3, "x"},
-    {&Caracteres::cdiv, &Caracteres::cpar, 4, "\u00F7"},
+    {&Caracteres::cad, &Caracteres::cplus, 1, "+", "六", 6},
+    {&Caracteres::csous, &Caracteres::cmoins, 2, "-", "二", 2},
+    {&Caracteres::cmu, &Caracteres::cfois, 3, "x", "八", 8},
+    {&Caracteres::cdiv, &Caracteres::cpar, 4, "\u00F7", "二", 2},
 };
 
-// Every ordered pair of different tables: the one keyed in, then the one chosen before the
-// delete key.
+// The lines of a calculation and its result as the tape holds them once it is finished, each
+// separator written "|".
+QString calculFini(const QStringList& lignes) { return lignes.join(u'|') + QStringLiteral("|||"); }
+
+// Every ordered pair of tables: the one keyed in, then the one in force at the delete key; the
+// same table twice is the calculation with no change of table.
 std::vector<std::pair<CharacterTable, CharacterTable>> changementsDeTable() {
   std::vector<std::pair<CharacterTable, CharacterTable>> paires;
   for (CharacterTable depart : kAllTables) {
-    for (CharacterTable arrivee : kAllTables) {
-      if (arrivee != depart) paires.emplace_back(depart, arrivee);
-    }
+    for (CharacterTable arrivee : kAllTables) paires.emplace_back(depart, arrivee);
   }
   return paires;
 }
 
 // The word stays as its key wrote it in the table then in force; its symbol and its operation
-// follow its meaning, in any table (减 of simplified is 減 in traditional).
+// follow its meaning, in any table (减 of simplified is 減 in traditional), and "=" carries out
+// that operation, writing its result in the table in force.
 TEST_F(CalculetteRulesTest, StepBackAcrossAChangeOfTableShowsTheWordAsWrittenWithItsSymbol) {
   for (const auto& [depart, arrivee] : changementsDeTable()) {
     for (size_t k = 0; k < std::size(kOperateurs); ++k) {
@@ -141,23 +119,36 @@ TEST_F(CalculetteRulesTest, StepBackAcrossAChangeOfTableShowsTheWordAsWrittenWit
       const OperateurDeTable& suivant = kOperateurs[(k + 1) % std::size(kOperateurs)];
       utiliserTable(depart);
       SCOPED_TRACE(std::string(tableName(depart)) + " to " + tableName(arrivee) + ", " + (calc.*op.mot).toStdString());
+      calc.demarrer();
       calc.initialisercalculette();
       const QString mot = calc.*op.mot;
-      frappe(inTable(depart, QStringLiteral("五")) + calc.*op.touche + inTable(depart, QStringLiteral("三")) +
-             calc.*suivant.touche);
+      const QString quatre = inTable(depart, QStringLiteral("四"));
+      const QString deux = inTable(depart, QStringLiteral("二"));
+      frappe(quatre + calc.*op.touche + deux + calc.*suivant.touche);
       utiliserTable(arrivee);
       frappe(QStringLiteral("<"));
-      EXPECT_EQ(vue.affichage(), inTable(depart, QStringLiteral("三")));
+      EXPECT_EQ(vue.affichage(), deux);
+      EXPECT_EQ(vue.echo, QStringLiteral("2"));
       EXPECT_EQ(vue.operateur(), mot);
       EXPECT_EQ(vue.symbole, QString::fromUtf8(op.symbole));
       EXPECT_EQ(calc.operation, op.operation);
       EXPECT_EQ(calc.etat, 1);
+
+      frappe(QStringLiteral("="));
+      const QString resultat = inTable(arrivee, QString::fromUtf8(op.resultat));
+      EXPECT_EQ(vue.affichage(), resultat);
+      EXPECT_EQ(vue.echo, QString::number(op.valeur));
+      EXPECT_EQ(barres(calc.ecriresurbande.textebande), calculFini({quatre, mot, deux, calc.ce, resultat}));
+      EXPECT_EQ(calc.historique.jj, 0);
+      EXPECT_EQ(calc.historique.tligne.value(0), resultat);
+      EXPECT_EQ(calc.historique.vligne.value(0), op.valeur);
+      EXPECT_TRUE(vue.messages.empty());
     }
   }
 }
 
 // A calculation that ran on from a result gives the result line its separator back when it is
-// cleared, whichever table its operator was keyed in.
+// cleared, whichever table its operator was keyed in and whichever is in force at the key.
 TEST_F(CalculetteRulesTest, ClearAllAcrossAChangeOfTableGivesBackTheSeparatorOfTheResult) {
   for (const auto& [depart, arrivee] : changementsDeTable()) {
     for (const OperateurDeTable& op : kOperateurs) {
@@ -175,6 +166,13 @@ TEST_F(CalculetteRulesTest, ClearAllAcrossAChangeOfTableGivesBackTheSeparatorOfT
       EXPECT_EQ(calc.ecriresurbande.textebandedefinitif, fini + sep());
       EXPECT_EQ(vue.operateur(), QString());
       EXPECT_EQ(vue.symbole, QString());
+      // The next calculation, keyed in the table in force, starts below one empty line.
+      const QString quatre = inTable(arrivee, QStringLiteral("四"));
+      const QString deux = inTable(arrivee, QStringLiteral("二"));
+      frappe(quatre + calc.*op.touche + deux + QStringLiteral("="));
+      const QString suivant = inTable(arrivee, QString::fromUtf8(op.resultat));
+      EXPECT_EQ(barres(calc.ecriresurbande.textebande),
+                barres(fini) + QStringLiteral("||") + calculFini({quatre, calc.*op.mot, deux, calc.ce, suivant}));
     }
   }
 }

@@ -20,8 +20,8 @@ class PaperTapeTest : public RulesFixture {
   }
 };
 
-// Keys ("=" for equals), the tape window's clear button maybe, more keys; and the tape they
-// leave, each separator written "|".
+// Keys ("=" for equals, "<" and "<<" for the delete and clear keys), the tape window's clear
+// button maybe, more keys; and the tape they leave, each separator written "|".
 struct EtatDeBande {
   const char* avant;
   bool effacer;
@@ -86,11 +86,26 @@ const EtatDeBande kEffacements[] = {
      "...|加|十|减||", "", "加|十|减||", 3, "...", false},
     {"十二", true, "加十减二=",
      "...|加|十|减|二|等于|二十|||", "...|加|十|减|二|等于|二十|", "|", 0, "", false},
+    // Deleting the last character of the number leaves nothing behind the mark: it goes.
+    {"五", true, "<",
+     "|", "", "|", 0, "", false},
+};
+
+// The clear key empties the calculation in progress; the finished tape stays, with the separator
+// given back to a result that a calculation ran on from.
+const EtatDeBande kToutEffacer[] = {
+    {"十二加三<<", false, "",
+     "|", "", "|", 0, "", false},
+    {"十二加三=加<<五加一=", false, "",
+     "十二|加|三|等于|十五||五|加|一|等于|六|||", "十二|加|三|等于|十五||五|加|一|等于|六|", "|", 0, "", false},
+    {"十二加三=加<<五加一=七<<", false, "",
+     "十二|加|三|等于|十五||五|加|一|等于|六|||", "十二|加|三|等于|十五||五|加|一|等于|六|", "|", 0, "", false},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Calculs, TapeLinesTest, ::testing::ValuesIn(kCalculs));
 INSTANTIATE_TEST_SUITE_P(Clearing, TapeLinesTest, ::testing::ValuesIn(kEffacements));
+INSTANTIATE_TEST_SUITE_P(ClearAll, TapeLinesTest, ::testing::ValuesIn(kToutEffacer));
 
 TEST_F(PaperTapeTest, WhileTheWindowIsClosedOnlyTheTextsChange) {
   frappe(QStringLiteral("十二加三=减二"));

@@ -1,8 +1,10 @@
 // The clicks that route the keys, on the display and on the two converter fields: where the keys
 // go afterwards (as the codes 1 to 3 of the routing), what the window is told, what the reader
-// holds and what the display and the fields show. Folding the converter clicks the display.
+// holds and what the display and the fields show. Folding the converter clicks the display, and
+// the keys go on with the display's own number.
 
 #include <optional>
+#include <vector>
 
 #include "core/calcul/rules_fixture.h"
 
@@ -160,5 +162,74 @@ TEST_P(ClicTest, RoutesTheKeysAndReadsWhatTheClickedPlaceHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clics, ClicTest, ::testing::ValuesIn(kCas));
+
+// The Chinese field had the keys; a click on the display (or the converter folding) takes them
+// back, and the keys after it go on from the display's own number, never the field's.
+struct RetourAffichage {
+  const char* nom;
+  // Keys on the display; the Chinese field clicked, with the text typed into it; keys pressed
+  // while it has them.
+  const char* avant;
+  const char* champ;
+  const char* dansLeChamp;
+  // Keys after the click on the display, and what they leave.
+  const char* apres;
+  const char* affichage;
+  const char* echo;
+  const char* chinois;
+  const char* arabe;
+  std::vector<Message> messages;
+  const char* bande;
+  // The history window's text, each line followed by "|".
+  const char* historique;
+};
+
+void PrintTo(const RetourAffichage& r, std::ostream* os) { *os << r.nom; }
+
+class DisplayTakesTheKeysBackTest : public RulesFixture, public ::testing::WithParamInterface<RetourAffichage> {};
+
+TEST_P(DisplayTakesTheKeysBackTest, TheKeysGoOnWithTheDisplaysOwnNumber) {
+  const RetourAffichage& r = GetParam();
+  frappe(QString::fromUtf8(r.avant));
+  const QString affiche = vue.affichage();
+  if (*r.champ != '\0') {
+    convertirChinois(QString::fromUtf8(r.champ));
+  } else {
+    cliquerChampVide(Cible::chinois);
+  }
+  frappe(QString::fromUtf8(r.dansLeChamp));
+
+  EXPECT_TRUE(calc.clicaffichage());
+  EXPECT_EQ(calc.position, 1);
+  EXPECT_EQ(vue.affichage(), affiche);
+
+  frappe(QString::fromUtf8(r.apres));
+  EXPECT_EQ(vue.affichage(), QString::fromUtf8(r.affichage));
+  EXPECT_EQ(vue.echo, QString::fromUtf8(r.echo));
+  EXPECT_EQ(vue.chinois(), QString::fromUtf8(r.chinois));
+  EXPECT_EQ(vue.arabe(), QString::fromUtf8(r.arabe));
+  EXPECT_EQ(vue.messages, r.messages);
+  EXPECT_EQ(barres(calc.ecriresurbande.textebande), QString::fromUtf8(r.bande));
+  EXPECT_EQ(barres(calc.historique.textew1), QString::fromUtf8(r.historique));
+}
+
+// clang-format off
+const RetourAffichage kRetours[] = {
+    {"a field's number is not carried onto the display", "", "一百", "",
+     "五加二=", "七", "7", "一百", "100", {}, "五|加|二|等于|七|||", "七     7|"},
+    {"the display's number is read again, as a click on it reads it", "十二", "", "",
+     "三加三=", "十五", "15", "", "", {Message::ecritureincorrecte}, "十二|加|三|等于|十五|||", "十五     15|"},
+    {"an operator chosen, the second operand entered", "十二加三", "一百", "",
+     "十=", "四十二", "42", "一百", "100", {}, "十二|加|三十|等于|四十二|||", "四十二     42|"},
+    {"a shown result stays a shown result", "十二加三=", "一百", "",
+     "加二=", "十七", "17", "一百", "100", {}, "十二|加|三|等于|十五|加|二|等于|十七|||", "十七     17|"},
+    // Clear all empties the field and resets the reader's number; the Arabic field follows only
+    // through the window's text change.
+    {"after clear all in the field, the number is rebuilt from the display", "三", "十五", "<<",
+     "十", "三十", "30", "", "15", {}, "三十|", "三十     0|"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Retours, DisplayTakesTheKeysBackTest, ::testing::ValuesIn(kRetours));
 
 }  // namespace

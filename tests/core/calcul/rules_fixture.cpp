@@ -30,7 +30,9 @@ void RulesFixture::frapper(const QString& texte) {
 void RulesFixture::frappe(const QString& captions) {
   const std::u32string keys = texte::CodePoints(captions);
   for (size_t i = 0; i < keys.size(); ++i) {
-    if (keys[i] == U'=') {
+    if (keys[i] == U' ') {
+      continue;
+    } else if (keys[i] == U'=') {
       appuyer(calc.ce);
     } else if (keys[i] == U'<' && i + 1 < keys.size() && keys[i + 1] == U'<') {
       calc.effacertout();

@@ -19,7 +19,8 @@ class RulesFixture : public ::testing::Test {
   // The characters of a text, each pressed as its key.
   void frapper(const QString& texte);
   // Keys by caption, in turn: the current table's characters and operator keys, "=" for
-  // equals, "◁" and "◁◁" (written < and <<) for the delete and clear keys.
+  // equals, "◁" and "◁◁" (written < and <<) for the delete and clear keys; a space only
+  // separates two keys, as in "< <" for two steps back.
   void frappe(const QString& captions);
   // The key whose caption in the current table is the text.
   void appuyer(const QString& caption);
