@@ -7,8 +7,8 @@
 #include <QScreen>
 
 #include "app/Menu.h"
-#include "support/reader_fixture.h"
 #include "strings/langues.h"
+#include "support/reader_fixture.h"
 
 namespace {
 

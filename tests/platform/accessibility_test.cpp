@@ -17,11 +17,11 @@
 #include "dialogs/Fbienvenueavec.h"
 #include "dialogs/fapropos.h"
 #include "numerals/fouimais.h"
-#include "support/reader_fixture.h"
 #include "platform/widgets_p.h"
 #include "platform/window.h"
 #include "strings/acces.h"
 #include "strings/langues.h"
+#include "support/reader_fixture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "calcul/calculette.h"
-#include "numeraux/chartables.h"
 #include "core/calcul/vue_memoire.h"
+#include "numeraux/chartables.h"
 #include "support/character_tables.h"
 #include "support/printers.h"
 
